@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/core/core.h"
+#include "game/core/global_events.h"
+#include "game/core/local_settings.h"
+#include "game/localization/localization.h"
+#include "support/engine_test.h"
+
+namespace ferro {
+
+// A test with the bare hub: delayed actions, pools, frame events, settings and texts, but no start-up.
+class CoreTest : public EngineTest {
+protected:
+    CoreTest() { CreateCore(); }
+
+    static void CreateCore() {
+        Core& core = Object::Create("Core").Add<Core>();
+        core.SetEnabled(false);  // keeps the start-up from running
+        core.BecomeInstance();
+        Core::CreateInstance<GlobalEvents>();
+        Core::LocalSettings = std::make_shared<LocalSettings>();
+        Core::Localization = Core::CreateInstance<Localization>();
+        Core::Localization->Init();
+    }
+};
+
+}  // namespace ferro
