@@ -8,6 +8,7 @@
 #include "engine/os/app.h"
 #include "engine/os/mailbox.h"
 #include "engine/os/prefs_store.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/layers.h"
@@ -39,6 +40,7 @@ Engine::Engine(EngineOptions options) {
 
 Engine::~Engine() {
     Scenes::DestroyEverything();
+    Physics::Shutdown();
     Scheduler::Clear();
     Mailbox::Clear();
     Blueprint::ClearCache();
@@ -57,8 +59,11 @@ void Engine::Frame(float seconds) {
 
     for (Clock::unstepped += deltaTime; Clock::unstepped >= Clock::kPhysicsStep;) {
         Clock::unstepped -= Clock::kPhysicsStep;
+        Physics::BeginStep();
         Scheduler::RunPhysicsHooks();
+        Physics::Step();
     }
+    Physics::Interpolate(Clock::StepFraction());
 
     Scheduler::RunFirstFrameHooks();
     Scheduler::RunFrameHooks(deltaTime);
