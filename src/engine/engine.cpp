@@ -14,6 +14,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
+#include "engine/widgets/widget_input.h"
 
 namespace ferro {
 
@@ -55,6 +56,7 @@ void Engine::Frame(float seconds) {
 
     Scenes::SwitchIfRequested();
     InputFeed::BeginFrame();
+    WidgetInput::Dispatch();
     Mailbox::Deliver();
 
     for (Clock::unstepped += deltaTime; Clock::unstepped >= Clock::kPhysicsStep;) {

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/os/app.h"
+#include "engine/widgets/text.h"
 #include "game/core/core.h"
 #include "game/core/local_settings.h"
 
@@ -66,6 +67,10 @@ void Localization::Init() {
 void Localization::SetLanguage(PseudoLanguage newLang) {
     currentLang = newLang;
     lang = &langs[newLang];
+    Text::SetCjkFace(newLang == Korean     ? Face::Korean
+                     : newLang == ChineseS ? Face::ChineseSimplified
+                     : newLang == ChineseT ? Face::ChineseTraditional
+                                           : Face::Japanese);
     Core::LocalSettings->SetLanguage(int(newLang));
     OnLanguageChanged.Raise();
 }

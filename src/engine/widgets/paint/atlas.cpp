@@ -1,0 +1,126 @@
+#include "engine/widgets/paint/atlas.h"
+
+#include <stb/stb_image_resize.h>
+
+namespace ferro {
+namespace {
+
+// Clear pixels around every entry keep its neighbours out of the bilinear samples.
+constexpr int kGap = 1;
+constexpr int kShelfStep = 8;
+constexpr int kSpriteSides[] = {24, 32, 48, 64, 96, 128, 192, 256, 384, 512};
+
+Bitmap Resized(const Bitmap& from, glm::ivec2 size) {
+    Bitmap to{size, std::vector<uint32_t>(size_t(size.x * size.y))};
+    stbir_resize_uint8(reinterpret_cast<const uint8_t*>(from.pixels.data()), from.size.x, from.size.y, 0,
+                       reinterpret_cast<uint8_t*>(to.pixels.data()), size.x, size.y, 0, 4);
+    return to;
+}
+
+}  // namespace
+
+Atlas::Atlas(int side, SpriteSource source) : source(std::move(source)), picture{glm::ivec2(side), {}} {
+    Clear();
+}
+
+void Atlas::Clear() {
+    picture.pixels.assign(size_t(picture.size.x * picture.size.y), 0);
+    changedRows = {0, picture.size.y};
+    shelves.clear();
+    glyphs.clear();
+    panels.clear();
+    sprites.clear();
+    overflowed = false;
+    solid = Add({{3, 3}, std::vector<uint32_t>(9, kWhite.Packed())});
+    solid.uv = {solid.uv.Center(), solid.uv.Center()};
+}
+
+std::pair<int, int> Atlas::TakeChangedRows() {
+    return std::exchange(changedRows, {picture.size.y, 0});
+}
+
+Atlas::Shelf* Atlas::ShelfFor(glm::ivec2 size) {
+    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : shelves) {
+        if (shelf.height >= height && shelf.height <= height * 5 / 4 && shelf.used + size.x <= picture.size.x) {
+            return &shelf;
+        }
+    }
+    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    if (top + height > picture.size.y || size.x > picture.size.x) return nullptr;
+    return &shelves.emplace_back(Shelf{top, height, 0});
+}
+
+Atlas::Region Atlas::Add(const Bitmap& bitmap) {
+    if (bitmap.pixels.empty()) return {};
+    Shelf* shelf = ShelfFor(bitmap.size + 2 * kGap);
+    if (!shelf) {
+        overflowed = true;
+        return {};
+    }
+    const glm::ivec2 corner(shelf->used + kGap, shelf->top + kGap);
+    shelf->used += bitmap.size.x + 2 * kGap;
+    for (int row = 0; row < bitmap.size.y; ++row) {
+        std::copy_n(bitmap.pixels.begin() + row * bitmap.size.x, bitmap.size.x,
+                    picture.pixels.begin() + (corner.y + row) * picture.size.x + corner.x);
+    }
+    changedRows = {std::min(changedRows.first, corner.y), std::max(changedRows.second, corner.y + bitmap.size.y)};
+    const Vec2 side(picture.size);
+    return {{Vec2(corner.x, corner.y + bitmap.size.y) / side, Vec2(corner.x + bitmap.size.x, corner.y) / side},
+            Vec2(bitmap.size)};
+}
+
+Atlas::Region Atlas::Glyph(Face face, uint32_t index, int pixels, float outline) {
+    const auto quarters = uint64_t(std::lround(outline * 4));
+    const auto [entry, isNew] =
+        glyphs.try_emplace(uint64_t(face) << 56 | quarters << 44 | uint64_t(pixels) << 32 | index);
+    if (isNew) {
+        const GlyphBitmap glyph = Fonts::Rasterize(face, index, float(pixels), float(quarters) / 4);
+        Bitmap bitmap{glyph.size, {}};
+        for (const uint8_t coverage : glyph.coverage) bitmap.pixels.push_back(coverage * 0x01010101u);
+        entry->second = Add(bitmap);
+        entry->second.origin = glyph.origin;
+    }
+    return entry->second;
+}
+
+size_t Atlas::PanelHash::operator()(const PanelKey& key) const {
+    return (size_t(key.look.face.Packed()) * 31 + size_t(key.size.x)) * 1021 + size_t(key.size.y);
+}
+
+Atlas::Region Atlas::Panel(const PanelLook& look, glm::ivec2 size) {
+    const auto [entry, isNew] = panels.try_emplace({look, size});
+    if (isNew) entry->second = Add(look.Draw(size));
+    return entry->second;
+}
+
+const Bitmap& Atlas::Original(std::string_view name) {
+    if (lastOriginal.first != name) lastOriginal = {std::string(name), source(name)};
+    return lastOriginal.second;
+}
+
+Atlas::SpriteEntry& Atlas::EntryOf(std::string_view name) {
+    const auto found = sprites.find(name);
+    if (found != sprites.end()) return found->second;
+    return sprites.emplace(name, SpriteEntry{Original(name).size, {}}).first->second;
+}
+
+Vec2 Atlas::SpriteSize(std::string_view name) {
+    return EntryOf(name).size;
+}
+
+Atlas::Region Atlas::Sprite(std::string_view name, float pixels) {
+    SpriteEntry& sprite = EntryOf(name);
+    const int longest = int(std::max(sprite.size.x, sprite.size.y));
+    if (longest == 0) return {};
+    const auto fitting = std::ranges::lower_bound(kSpriteSides, int(pixels));
+    const int side = fitting != std::end(kSpriteSides) ? std::min(*fitting, longest) : longest;
+    const auto [entry, isNew] = sprite.bySide.try_emplace(side);
+    if (isNew) {
+        const glm::ivec2 size = glm::max(glm::round(sprite.size * (float(side) / float(longest))), 1.f);
+        entry->second = Add(side == longest ? Original(name) : Resized(Original(name), size));
+    }
+    return entry->second;
+}
+
+}  // namespace ferro

@@ -1,0 +1,135 @@
+#include "engine/widgets/widget_tree.h"
+
+#include <ranges>
+
+#include "engine/os/app.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/box.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/paint/painter.h"
+
+namespace ferro {
+namespace {
+
+// Badges and glows stick out of a list's items; this far outside the mask, in units, nothing of an item can show.
+constexpr float kCullMargin = 120;
+
+Placement WholeScreen() {
+    const float scale = Canvas::PixelsPerUnit();
+    Placement screen;
+    screen.toScreen = Affine::Scale(Vec2(scale));
+    screen.size = Screen::Size() / scale;
+    screen.clip = {Vec2(0), Screen::Size()};
+    return screen;
+}
+
+// Rectangles lie on whole pixels of their parent: edges are sharp, and a moving group never shivers inside.
+Placement PlaceChild(const Placement& parent, const Object& child, const Rect& slot) {
+    const Box* box = child.Get<Box>();
+    const Rect rect = box ? box->RectIn(slot) : slot;
+    const float scale = Canvas::PixelsPerUnit();
+    Placement placement = parent;
+    placement.size = glm::round(rect.Size() * scale) / scale;
+    placement.toScreen.origin = parent.toScreen(glm::round(rect.min * scale) / scale + Vec2(child.LocalPosition()));
+    const Quat rotation = child.LocalRotation();
+    const Vec3 stretch = child.LocalScale();
+    if (rotation != kNoRotation || stretch != kOne) {
+        placement.Transform({Vec2(rotation * kRight) * stretch.x, Vec2(rotation * kUp) * stretch.y});
+    }
+    return placement;
+}
+
+template <class Visit>
+void ForEachWidget(const Object& object, Visit visit) {
+    for (const auto& component : object.Components()) {
+        if (!component->Enabled()) continue;
+        if (auto* widget = dynamic_cast<Widget*>(component.get())) visit(*widget);
+    }
+}
+
+std::vector<Rect> SlotsOf(const Object& parent, Vec2 size) {
+    std::vector<Rect> slots;
+    if (const Layout* layout = parent.Get<Layout>(); layout && layout->Enabled()) layout->Arrange(size, slots);
+    return slots;
+}
+
+bool HidesItself(const Object& object) {
+    const Canvas* canvas = object.Get<Canvas>();
+    return canvas && !canvas->Enabled();
+}
+
+void Gather(const Object& object, Placement placement, WidgetTree::Scrolled scrolled,
+            std::vector<WidgetTree::Entry>& entries) {
+    if (HidesItself(object)) return;
+    const size_t first = entries.size();
+    ForEachWidget(object, [&](Widget& widget) {
+        widget.Adjust(placement);
+        entries.push_back({&widget, {}});
+    });
+    for (size_t i = first; i < entries.size(); ++i) entries[i].placement = placement;
+    if (object.Children().empty()) return;
+
+    const std::vector<Rect> slots = SlotsOf(object, placement.size);
+    const Rect near = Grown(placement.clip, kCullMargin * Canvas::PixelsPerUnit());
+    for (size_t i = 0; i < object.Children().size(); ++i) {
+        const Object& child = object.Child(i);
+        if (!child.ActiveSelf()) continue;
+        const Placement inner = PlaceChild(placement, child, slots.empty() ? Rect{Vec2(0), placement.size} : slots[i]);
+        const bool farOut = !slots.empty() && !Overlap(inner.OnScreen(), near);
+        if (!farOut || scrolled == WidgetTree::Scrolled::Include) Gather(child, inner, scrolled, entries);
+    }
+}
+
+}  // namespace
+
+std::vector<WidgetTree::Entry> WidgetTree::Collect(Scrolled scrolled) {
+    std::vector<Entry> entries;
+    const Placement screen = WholeScreen();
+    for (const Ref<Canvas>& root : Canvas::Roots()) {
+        Gather(root->Obj(), PlaceChild(screen, root->Obj(), {Vec2(0), screen.size}), scrolled, entries);
+    }
+    std::ranges::stable_sort(entries, {}, [](const Entry& entry) { return entry.placement.order; });
+    return entries;
+}
+
+Placement WidgetTree::Locate(const Object& object) {
+    const Object* parent = object.Parent();
+    const bool isRoot = !parent || !parent->GetInParents<Canvas>();
+    const Placement above = isRoot ? WholeScreen() : Locate(*parent);
+    const std::vector<Rect> slots = isRoot ? std::vector<Rect>() : SlotsOf(*parent, above.size);
+    Placement placement =
+        PlaceChild(above, object, slots.empty() ? Rect{Vec2(0), above.size} : slots[object.SiblingIndex()]);
+    ForEachWidget(object, [&](const Widget& widget) { widget.Adjust(placement); });
+    return placement;
+}
+
+bool WidgetTree::IsShown(const Object& object) {
+    if (!object.ActiveInHierarchy() || !object.GetInParents<Canvas>()) return false;
+    for (const Object* above = &object; above; above = above->Parent()) {
+        if (HidesItself(*above)) return false;
+    }
+    return true;
+}
+
+const WidgetTree::Entry* WidgetTree::Hit(std::span<const Entry> entries, Vec2 pixel) {
+    for (const Entry& entry : std::views::reverse(entries)) {
+        const auto* control = dynamic_cast<const Control*>(entry.widget);
+        if (control && entry.placement.takesTouches && control->Covers(entry.placement, pixel)) return &entry;
+    }
+    return nullptr;
+}
+
+void WidgetTree::Paint(std::span<const Entry> entries, Atlas& atlas, DrawList& list) {
+    Painter painter(atlas, list, Canvas::PixelsPerUnit());
+    for (const auto& [widget, placement] : entries) {
+        if (placement.tint.a <= 0) continue;
+        painter.toScreen = placement.toScreen;
+        painter.clip = placement.clip;
+        painter.tint = placement.tint;
+        painter.cuts.clear();
+        widget->Paint(painter, placement.size);
+    }
+}
+
+}  // namespace ferro

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/widgets/widgets_fwd.h"
+#include "game/localization/localization.h"
+
+namespace ferro {
+
+// Keeps the Text on its object translated. With an empty key it leaves the text to its screen.
+class TranslateByKey : public Component {
+public:
+    void Load(ComponentFields& f) override;
+
+    std::string key;
+
+private:
+    void OnEnable() override;
+    Routine Connect();
+    void Translate();
+
+    Ref<Text> text;
+};
+
+// The settings screen's button for one language; it is off while that language is in use.
+class LanguageButton : public Component {
+public:
+    void Load(ComponentFields& f) override;
+
+    Localization::PseudoLanguage lang = Localization::English;
+
+private:
+    void OnEnable() override;
+    Routine Connect();
+    void Refresh();
+
+    Ref<Button> button;
+    bool connected = false;
+};
+
+}  // namespace ferro
