@@ -1,0 +1,58 @@
+#include "game/profile/player_balance.h"
+
+#include "engine/base/lists.h"
+#include "engine/base/log.h"
+#include "game/core/core.h"
+#include "game/core/time_manager.h"
+#include "game/data/game_data.h"
+#include "game/profile/player_data.h"
+
+namespace ferro {
+
+void PlayerStats::AddPurchasedProduct(const std::string& id) {
+    if (Contains(purchasedProducts.View(), id)) return;
+    purchasedProducts.Edit().push_back(id);
+    Core::Player->CallOnChanged(PlayerDataField::Balance);
+}
+
+bool PlayerStats::IsProductPurchased(std::string_view id) const {
+    if (!purchasedProducts.Exists()) return false;
+    const AppStoreProduct* product = Core::GameData->GetAppStoreProductById(id);
+    if (!product) Log::Warning("There is no product with id {}", id);
+    return product && Contains(purchasedProducts.View(), product->androidId);
+}
+
+void PlayerStats::AddOpenedChest(MoneyType keyType) {
+    if (keyType == MoneyType::Key1) AddCapped(Chest1Opened, 1);
+    if (keyType == MoneyType::Key2) AddCapped(Chest2Opened, 1);
+    Core::Player->CallOnChanged(PlayerDataField::Balance);
+}
+
+void PlayerTimers::OnDailyRewardTaken(DateTime time) {
+    lastDailyRewardDay = TimeManager::GetDayId(time);
+    OnSecondDailyRewardTaken();
+}
+
+void PlayerTimers::OnSecondDailyRewardTaken() {
+    AddCapped(dailyRewardsTaken, 1);
+    Core::Player->CallOnChanged(PlayerDataField::Balance);
+}
+
+bool PlayerTimers::IsDailyRewardTakenToday(DateTime time) const { return lastDailyRewardDay == TimeManager::GetDayId(time); }
+
+std::vector<int>& PlayerBalance::Skins() {
+    if (!ownedSkins.Exists()) ownedSkins.Edit() = {kStartingHero};
+    return ownedSkins.Edit();
+}
+
+int PlayerBalance::CurrentSkin() {
+    if (chosenSkin == 0) chosenSkin = kStartingHero;
+    return chosenSkin;
+}
+
+QuestsProgress& PlayerBalance::QuestsProgress() {
+    if (!quests.Exists()) quests.Edit().Init();
+    return quests.Edit();
+}
+
+}  // namespace ferro

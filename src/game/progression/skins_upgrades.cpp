@@ -1,0 +1,86 @@
+#include "game/progression/skins_upgrades.h"
+
+#include <cmath>
+
+#include "engine/base/lists.h"
+#include "game/core/core.h"
+#include "game/data/game_data.h"
+#include "game/profile/player_data.h"
+
+namespace ferro {
+namespace {
+
+int EntryOr(const Lazy<std::vector<int>>& list, int index, int fallback) {
+    return size_t(index) < list.View().size() ? list.View()[size_t(index)] : fallback;
+}
+
+void MarkChanged() { Core::Player->CallOnChanged(PlayerDataField::Balance); }
+
+}  // namespace
+
+// A stored record may hold lists of unequal length.
+void SkinsUpgrades::AlignLists() {
+    levels.Edit().resize(ids.Edit().size(), 1);
+    cards.Edit().resize(ids.Edit().size(), 0);
+}
+
+void SkinsUpgrades::Update() {
+    AlignLists();
+    for (const SkinData& hero : Core::GameData->Skins) {
+        if (!hero.availableForPurchase || Contains(ids.View(), hero.id)) continue;
+        ids.Edit().push_back(hero.id);
+        levels.Edit().push_back(int(hero.quality) * kLevelsPerQuality + 1);
+        cards.Edit().push_back(0);
+    }
+}
+
+int SkinsUpgrades::GetSkinLevel(int id) const { return std::clamp(EntryOr(levels, IndexOf(ids.View(), id), 1), 1, kMaxLevel); }
+
+std::optional<Price> SkinsUpgrades::GetUpgradePrice(int id) const {
+    constexpr float kFirstPrice = 100;
+    constexpr float kGrowth = 1.1f;
+    if (!Contains(ids.View(), id)) return {};
+    const float price = std::pow(kGrowth, float(GetSkinLevel(id) - 1)) * kFirstPrice * float(int(GetCurrentQuality(id)) + 1);
+    return Price{MoneyType::Soft, RoundToInt(price)};
+}
+
+int SkinsUpgrades::GetCardsNumberForUpgrade(int id) const {
+    constexpr int kCardsPerRank = 5;
+    return (int(GetCurrentQuality(id)) - int(Core::GameData->GetSkin(id).quality) + 1) * kCardsPerRank;
+}
+
+int SkinsUpgrades::GetCardsNumber(int id) const { return EntryOr(cards, IndexOf(ids.View(), id), 0); }
+
+int SkinsUpgrades::GetLevelForQualityUpgrade(int id) const {
+    return IsUpgradeCardsRequired(id) ? 0 : GetLevelForQualityUpgradeMinus1(id) + kLevelsPerQuality;
+}
+
+int SkinsUpgrades::GetLevelForQualityUpgradeMinus1(int id) const { return IsUpgradeCardsRequired(id) ? 0 : int(GetCurrentQuality(id)) * kLevelsPerQuality; }
+
+void SkinsUpgrades::UpgradeSkin(int id) {
+    const int index = IndexOf(ids.View(), id);
+    if (index < 0) return;
+    AlignLists();
+    levels.Edit()[size_t(index)] = GetSkinLevel(id) + 1;
+    MarkChanged();
+}
+
+void SkinsUpgrades::AddCards(int id, int number) {
+    // The portal and the trophy road give cards before the heroes screen has ever been opened.
+    Update();
+    const int index = IndexOf(ids.View(), id);
+    if (index < 0) return;
+    AddCapped(cards.Edit()[size_t(index)], number);
+    MarkChanged();
+}
+
+void SkinsUpgrades::SpendCards(int id, int number) {
+    if (Contains(ids.View(), id) && GetCardsNumber(id) >= number) AddCards(id, -number);
+}
+
+void SkinsUpgrades::AddPortalOpen() {
+    ++portalOpens;
+    MarkChanged();
+}
+
+}  // namespace ferro

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ferro {
+
+enum class ProductType { Consumable, NonConsumable, Subscription };
+
+}  // namespace ferro
