@@ -3,6 +3,14 @@
 #include "engine/base/log.h"
 #include "game/core/pools.h"
 #include "game/core/scenes_loader.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/fields.h"
+#include "game/data/game_data.h"
+#include "game/data/game_settings.h"
+#include "game/data/weapons_data.h"
+#include "game/profile/player_data.h"
+#include "platform/analytics/analytics_sink.h"
+#include "platform/services.h"
 
 namespace ferro {
 namespace {
@@ -26,6 +34,21 @@ Routine RunEveryFrame(std::function<bool()> step) {
 }  // namespace
 
 FERRO_COMPONENT(Core);
+
+std::shared_ptr<PlayerData> Core::Player = std::make_shared<PlayerData>();
+
+void Core::LoadDesignAssets() {
+    Read(Assets::LoadJson("Data/GameData"), *(GameData = std::make_shared<ferro::GameData>()));
+    Read(Assets::LoadJson("Data/WeaponsData"), *(WeaponsData = std::make_shared<ferro::WeaponsData>()));
+    Read(Assets::LoadJson("Data/GameSettings"), *(GameSettings = std::make_shared<ferro::GameSettings>()));
+}
+
+void Core::TrackEvent(const std::map<std::string, std::string>& values, std::string_view eventName) {
+    Log::Info("tracking {} with {} values", eventName, values.size());
+    EventParameters parameters;
+    for (const auto& [key, value] : values) parameters.push_back({key, value});
+    if (Services::attribution) Services::attribution->Report(eventName, parameters);
+}
 
 void Core::BecomeInstance() {
     Instance = this;

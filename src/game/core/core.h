@@ -15,18 +15,23 @@ class AppStore;
 class AudioManager;
 class AuthManager;
 class EnergyManager;
+class GameData;
+class IVibrator;
 class LeaderboardsManager;
 class LobbyAutoActions;
 class LocalSettings;
 class Localization;
 class MinerManager;
 class PeriodicAds;
+class PlayerData;
 class PoolController;
 class QuestsManager;
 class RoomConnection;
 class ScenesLoader;
 class TimeManager;
 class UICore;
+struct GameSettings;
+struct WeaponsData;
 
 using OnSceneLoaded = std::function<void()>;
 
@@ -54,6 +59,11 @@ public:
     static inline Ref<ferro::Analytics> Analytics;
     static inline Ref<ferro::EnergyManager> EnergyManager;
     static inline Ref<ferro::MinerManager> MinerManager;
+    static inline IVibrator* Vibrator = nullptr;
+    static std::shared_ptr<PlayerData> Player;  // never null
+    static inline std::shared_ptr<ferro::GameData> GameData;
+    static inline std::shared_ptr<ferro::WeaponsData> WeaponsData;
+    static inline std::shared_ptr<ferro::GameSettings> GameSettings;
     static inline std::shared_ptr<ferro::LocalSettings> LocalSettings;
     static inline bool IsLastRequestedGameOnline = false;
 
@@ -87,6 +97,13 @@ public:
         return copy ? copy->Get<T>() : nullptr;
     }
     static void ReturnToPool(Object& copy);
+
+    // Tells the attribution service, which takes only texts.
+    static void TrackEvent(const std::map<std::string, std::string>& values, std::string_view eventName);
+    static void TrackAdWatched() { TrackEvent({}, "ad_watched"); }
+
+    // Reads GameData, WeaponsData and GameSettings. Each still needs its Init.
+    static void LoadDesignAssets();
 
     // Makes this component the hub and its object persistent.
     void BecomeInstance();

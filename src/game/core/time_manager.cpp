@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "engine/os/app.h"
+#include "platform/backend/backend.h"
+#include "platform/services.h"
 
 namespace ferro {
 
@@ -15,7 +17,10 @@ int64_t TimeManager::GetDayId(DateTime time) {
 }
 
 void TimeManager::GetTime(std::function<void(bool success, DateTime time)> callback) {
-    callback(false, WallClock::UtcNow());
+    if (!Services::backend->IsLoggedIn()) return callback(false, WallClock::UtcNow());
+    Services::backend->GetTime([callback = std::move(callback)](const Answer<DateTime>& answer) {
+        callback(answer.value.has_value(), answer.value.value_or(WallClock::UtcNow()));
+    });
 }
 
 }  // namespace ferro

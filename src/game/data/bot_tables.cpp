@@ -14,7 +14,7 @@ void BotNames::Load(Fields& f) {
 }
 
 const std::string& BotNames::GetRandom() const {
-    switch (Localization::currentLang) {
+    switch (Core::Localization->currentLang) {
         case Localization::PseudoLanguage::Japanese: return Random::Pick(namesJP);
         case Localization::PseudoLanguage::Korean: return Random::Pick(namesKR);
         default: return Random::Pick(namesDefault);

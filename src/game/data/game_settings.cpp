@@ -93,7 +93,7 @@ const std::string& GameSettings::AppStoreLink() const {
 
 std::string GameSettings::GetLeagueLocalization(int leagueId) {
     constexpr std::array kKeys = {"bronze_league_name", "silver_league_name", "gold_league_name"};
-    return size_t(leagueId) < kKeys.size() ? std::string(Localization::Get(kKeys[size_t(leagueId)])) : "";
+    return size_t(leagueId) < kKeys.size() ? Localization::Get(kKeys[size_t(leagueId)]) : "";
 }
 
 std::string GameSettings::GetQualityLocalization(Quality q) { return fmt::format("quality_{}", int(q) + 1); }

@@ -24,7 +24,7 @@ void SkinData::Load(Fields& f) {
     f("inAppProduct", inAppProduct);
 }
 
-std::string SkinData::skinName() const { return Core::Localization ? std::string(Localization::Get(NameKey())) : ""; }
+std::string SkinData::skinName() const { return Core::Localization ? Localization::Get(NameKey()) : ""; }
 
 std::string SkinData::analyticsName() const { return fmt::format("{}_{}", EnumName(quality), id); }
 

@@ -6,6 +6,7 @@
 #include "game/data/game_data.h"
 #include "game/progression/reward.h"
 #include "game/services/analytics.h"
+#include "game/profile/profile_news.h"
 
 namespace ferro {
 namespace {
@@ -96,6 +97,7 @@ bool PlayerData::AddExp(int number) {
     PlayerBalance& balance = Balance();
     const auto need = [&] { return Core::GameData->Levels.GetExpForLevel(balance.Level + 1); };
     const int levelBefore = balance.Level;
+    ProfileNews::onExpGain.Raise(balance.Level, balance.Exp, number, need());
     AddCapped(balance.Exp, number);
     while (balance.Exp >= need()) {
         balance.Exp -= need();
@@ -125,6 +127,7 @@ bool PlayerData::CheckLeagueComplete() {
     }
     ++balance.currentLeague;
     balance.completeAranas.Edit().clear();
+    ProfileNews::onRewardShown.Raise(Reward(RewardType::LeagueUnlock, 0, balance.currentLeague));
     CallOnChanged(PlayerDataField::Balance);
     return true;
 }

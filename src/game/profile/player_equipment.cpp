@@ -6,6 +6,7 @@
 #include "game/data/game_data.h"
 #include "game/data/weapons_data.h"
 #include "game/profile/player_data.h"
+#include "game/profile/profile_news.h"
 
 namespace ferro {
 namespace {
@@ -100,6 +101,9 @@ PlayerEquipmentItem PlayerEquipment::AddItem(PlayerEquipmentItem item) {
     while (GetItemIndex(item.i) >= 0);
     d.Edit().push_back(item);
     MarkChanged();
+    const EquipmentSettings& table = Core::GameData->Equip;
+    const bool isDefault = (item.t == ItemType::w && item.c == table.defaultWeaponId) || (item.t == ItemType::a && item.c == table.defaultArmor.id);
+    if (!isDefault) ProfileNews::onNotableItem.Raise(item);
     return item;
 }
 

@@ -16,11 +16,11 @@ struct Bit {
     Bool& flag;
 };
 
-// A number that is read as no less than 0 and no more than `most`.
+// A number that is read as no less than 0, and as low enough to count on from.
 template <class Number>
 struct Count {
     Number& number;
-    int most = 1'000'000'000;
+    static constexpr int kMost = 1'000'000'000;
 };
 
 // Each record's members, under their stored names and in their stored order. Reading and writing both follow these.
@@ -172,7 +172,7 @@ struct Reader {
     }
     static void Read(const Stored& json, std::string& text) { text = json.is_null() ? "" : json.get<std::string>(); }
     static void Read(const Stored& json, Bit<bool> bit) { bit.flag = As<int>(json) == 1; }
-    static void Read(const Stored& json, Count<int> count) { count.number = std::clamp(As<int>(json), 0, count.most); }
+    static void Read(const Stored& json, Count<int> count) { count.number = std::clamp(As<int>(json), 0, count.kMost); }
     static void Read(const Stored& json, PlayerEquipmentItem& item) {
         const auto row = As<std::vector<int>>(json);
         Expect(row.size() >= 4, "an item has fewer than four entries");

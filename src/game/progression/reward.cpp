@@ -7,6 +7,7 @@
 #include "game/data/table_tools.h"
 #include "game/data/weapons_data.h"
 #include "game/profile/player_data.h"
+#include "game/profile/profile_news.h"
 
 namespace ferro {
 namespace {
@@ -45,9 +46,9 @@ void Reward::Load(Fields& f) {
 }
 
 void Reward::Take(bool showPopup, std::string_view item, bool onlyAudio) const {
-    if (!showPopup && onlyAudio) PlayChestShow();
+    if (!showPopup && onlyAudio) ProfileNews::onRewardHeard.Raise();
     const std::optional<Reward> shown = Grant(item);
-    if (shown && (showPopup || type == RewardType::NoAds)) ShowRewardPopup(*shown);
+    if (shown && (showPopup || type == RewardType::NoAds)) ProfileNews::onRewardShown.Raise(*shown);
 }
 
 std::optional<Reward> Reward::Grant(std::string_view item) const {
@@ -76,7 +77,9 @@ std::optional<Reward> Reward::Grant(std::string_view item) const {
             return Reward(RewardType::SkinUnlock, 0, id);
         }
         case RewardType::UnlockSkinInApp:
-            if (valueInt > 0) player.UnlockSkin(valueInt, "inapp");
+            if (valueInt <= 0) return {};
+player.UnlockSkin(valueInt, "inapp");
+ProfileNews::onHeroBoughtInApp.Raise(valueInt);
             return {};
         case RewardType::HeroCard:
             player.UnlockSkin(valueInt, "cards_reward");
