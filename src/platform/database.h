@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-namespace ferro {
-
 struct sqlite3;
+
+namespace ferro {
 
 class DatabaseError : public std::runtime_error {
 public:

@@ -11,8 +11,6 @@
 namespace ferro {
 namespace {
 
-namespace {
-
 Routine RunAndTell(Routine routine, std::shared_ptr<bool> ended) {
     co_await routine;
     *ended = true;
@@ -27,7 +25,8 @@ void TablesTest::LoadTables() {
     Core::Player->Init();
     Core::LoadDesignAssets();
     const auto stub = [&](const std::string& name) {
-        if (!Blueprint::Exists(name)) WriteAsset((name.starts_with("Scenes") ? "" : "Templates/") + name + ".json", "{}");
+        if (!Blueprint::Exists(name))
+            WriteAsset((name.starts_with("Scenes") ? "" : "Templates/") + name + ".json", "{}");
     };
     for (const auto& hero : Core::GameData->Skins) stub(hero.modelTemplate);
     for (const auto& view : Core::WeaponsData->Views) stub(view.modelTemplate);
@@ -41,7 +40,8 @@ void TablesTest::LoadTables() {
     Core::Quests = Core::CreateInstance<QuestsManager>();
     Core::EnergyManager = Core::CreateInstance<EnergyManager>();
     Core::MinerManager = Core::CreateInstance<MinerManager>();
-    ProfileNews::onRewardShown.Subscribe(Core::Instance.Get(), [this](const Reward& reward) { popups.push_back(reward); });
+    ProfileNews::onRewardShown.Subscribe(Core::Instance.Get(),
+                                         [this](const Reward& reward) { popups.push_back(reward); });
 }
 
 void TablesTest::Restart() {
@@ -59,7 +59,5 @@ double TablesTest::RunToEnd(Routine routine) {
     EXPECT_TRUE(RunUntil([&] { return *ended; }));
     return Clock::Now() - start;
 }
-
-}  // namespace
 
 }  // namespace ferro
