@@ -46,9 +46,11 @@ protected:
 };
 
 TEST_F(MonetizationTest, OnlyAnAdWatchedThroughPays) {
+    Balance().Level = 4;
     for (const auto& [seconds, expected] : {std::pair(2.5f, "dismissed "), std::pair(3.1f, "dismissed rewarded ")}) {
         std::string calls;
-        Core::Ads->ShowRewarded([&] { calls += "rewarded "; }, [&] { calls += "dismissed "; }, AdsPlacement::rewarded, "portal");
+        Core::Ads->ShowRewarded([&] { calls += "rewarded "; }, [&] { calls += "dismissed "; }, AdsPlacement::rewarded,
+                                "portal");
         RunSeconds(seconds);
         Tap("close");
         RunSeconds(0.5f);
@@ -56,8 +58,9 @@ TEST_F(MonetizationTest, OnlyAnAdWatchedThroughPays) {
     }
     EXPECT_EQ(Balance().RewardAds, 1);
     EXPECT_THAT(Journal(), HasSubstr(R"({"sink":"attribution","event":"ad_watched","params":{}})"));
-    EXPECT_THAT(Journal(), HasSubstr(R"({"sink":"analytics","event":"video_ads_watch","params":{"ad_type":"rewarded",)"
-                                     R"("placement":"portal","connection":1,"account_level":0,"ab_group":"release"}})"));
+    EXPECT_THAT(Journal(),
+                HasSubstr(R"({"sink":"analytics","event":"video_ads_watch","params":{"ad_type":"rewarded",)"
+                          R"("placement":"portal","connection":1,"account_level":4,"ab_group":"release"}})"));
 }
 
 TEST_F(MonetizationTest, AdsComeBackWhenTheNetworkDoes) {
@@ -100,7 +103,9 @@ TEST_F(MonetizationTest, PacksAreGrantedEveryTimeAndOffersOnce) {
     EXPECT_EQ(Balance().HardMoney, 0);
     for (const char* id : {"gems1", "gems1", "starterpack1", "starterpack1", "noads", "noads"}) Buy(id);
     EXPECT_EQ(Balance().HardMoney, 30 + 30 + 50 + 30);
-    EXPECT_THAT(Journal(), HasSubstr(R"("event":"payment_succeed","params":{"inapp_id":"ferro.gems1","currency":"USD","price":0.99,)"));
+    EXPECT_THAT(
+        Journal(),
+        HasSubstr(R"("event":"payment_succeed","params":{"inapp_id":"ferro.gems1","currency":"USD","price":0.99,)"));
     NextStart();
     EXPECT_EQ(Balance().HardMoney, 140) << "saved, and nothing is granted again";
 }

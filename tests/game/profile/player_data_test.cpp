@@ -10,7 +10,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::Key;
 using ItemType = PlayerEquipmentItemType;
-using Slot = PlayerEquipSlotType;
+using EquipSlot = PlayerEquipSlotType;
 using PlayerDataTest = TablesTest;
 
 TEST_F(PlayerDataTest, ChangesAreCountedAndListedAcrossRestarts) {
@@ -18,7 +18,8 @@ TEST_F(PlayerDataTest, ChangesAreCountedAndListedAcrossRestarts) {
     Player().OnChanged.Subscribe(this, [&] { ++raised; });
     Player().CallOnChanged(PlayerDataField::None);
     EXPECT_TRUE(Player().GetDict().value().empty());
-    for (const auto field : {PlayerDataField::Equip, PlayerDataField::Balance, PlayerDataField::Balance}) Player().CallOnChanged(field);
+    for (const auto field : {PlayerDataField::Equip, PlayerDataField::Balance, PlayerDataField::Balance})
+        Player().CallOnChanged(field);
     EXPECT_EQ(raised, 4);
     EXPECT_EQ(Player().Version(), 4);
 
@@ -49,7 +50,9 @@ TEST_F(PlayerDataTest, EachCurrencyHasItsOwnPurse) {
 TEST_F(PlayerDataTest, ExperienceCrossesLevelsAndTheEndOfTheTable) {
     Core::GameData->Levels.expForLevel = {0, 100, 200};
     std::vector<int> announced;
-    ProfileNews::onExpGain.Subscribe(this, [&](int level, int exp, int gain, int need) { announced = {level, exp, gain, need}; });
+    ProfileNews::onExpGain.Subscribe(this, [&](int level, int exp, int gain, int need) {
+        announced = {level, exp, gain, need};
+    });
     EXPECT_FALSE(Player().AddExp(99));
     EXPECT_TRUE(Player().AddExp(1 + 200 + 700 + 1199));
     EXPECT_THAT(announced, ElementsAre(0, 99, 2100, 100));
@@ -118,14 +121,14 @@ TEST_F(PlayerDataTest, ARingWithoutASlotReplacesTheLesserOne) {
     PlayerEquipment& equipment = Player().Equipment();
     const auto ring = [&](int id) { return equipment.AddItem(*Core::GameData->Equip.GetItem(id, ItemType::r)); };
     const auto rare = ring(5), common = ring(1), otherRare = ring(6), last = ring(2);
-    equipment.EquipItem(rare, Slot::ring1);
-    equipment.EquipItem(common, Slot::none);
+    equipment.EquipItem(rare, EquipSlot::ring1);
+    equipment.EquipItem(common, EquipSlot::none);
     EXPECT_FALSE(common.IsItemEquiped());
-    equipment.EquipItem(common, Slot::ring2);
-    equipment.EquipItem(otherRare, Slot::none);
-    EXPECT_TRUE(otherRare.IsItemEquiped(Slot::ring2));
-    equipment.EquipItem(last, Slot::none);
-    EXPECT_TRUE(last.IsItemEquiped(Slot::ring1));
+    equipment.EquipItem(common, EquipSlot::ring2);
+    equipment.EquipItem(otherRare, EquipSlot::none);
+    EXPECT_TRUE(otherRare.IsItemEquiped(EquipSlot::ring2));
+    equipment.EquipItem(last, EquipSlot::none);
+    EXPECT_TRUE(last.IsItemEquiped(EquipSlot::ring1));
 }
 
 TEST_F(PlayerDataTest, UpgradePointsBecomeLevelsAndLevelsNeverCompound) {
@@ -133,7 +136,10 @@ TEST_F(PlayerDataTest, UpgradePointsBecomeLevelsAndLevelsNeverCompound) {
         Quality quality;
         int points, level, worth;
         int64_t damage;
-    } cases[] = {{Quality::q2, 24, 0, 20, 1000}, {Quality::q2, 49, 1, 40, 1200}, {Quality::q2, 50, 2, 60, 1411}, {Quality::q1, 1000, 9, 100, 2739}};
+    } cases[] = {{Quality::q2, 24, 0, 20, 1000},
+                 {Quality::q2, 49, 1, 40, 1200},
+                 {Quality::q2, 50, 2, 60, 1411},
+                 {Quality::q1, 1000, 9, 100, 2739}};
     StatsContainer stats;
     stats.damage = 1000;
     for (const auto& c : cases) {
