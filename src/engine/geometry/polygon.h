@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace ferro {
+
+// Positive when the outline runs counter-clockwise (x right, y up).
+float SignedArea(std::span<const Vec2> outline);
+
+// Counter-clockwise triangles that fill an outline that does not cross itself, as indices into it.
+std::vector<uint32_t> Triangulate(std::span<const Vec2> outline);
+
+// The counter-clockwise outline of a rubber band around the points.
+std::vector<Vec2> ConvexHull(std::vector<Vec2> points);
+
+}  // namespace ferro
