@@ -1,0 +1,60 @@
+// Steps that know the phone but not the game: time, fingers, the back key, the clock and the camera.
+#include <fmt/core.h>
+
+#include "engine/input/input.h"
+#include "engine/os/app.h"
+#include "engine/scene/scenes.h"
+#include "playtest/script.h"
+
+namespace ferro {
+namespace {
+
+constexpr double kDefaultPatience = 30;
+
+void Until(Device& device, Words& words) {
+    const std::function<bool()> condition = ReadCondition(words);
+    const double limit = words.NumberOr(kDefaultPatience);
+    if (!device.WaitUntil(condition, float(limit))) throw StepFailure(fmt::format("expected within {} s", limit));
+}
+
+void Expect(Device&, Words& words) {
+    if (!ReadCondition(words)()) throw StepFailure("expected to hold now");
+}
+
+void PutFinger(Device& device, Words& words) {
+    const int id = TruncateToInt(words.Number());
+    const Vec2 share{words.Number(), words.Number()};
+    InputFeed::Press(id, share * Screen::Size());
+    device.Frame();
+}
+
+void LiftFinger(Device& device, Words& words) {
+    InputFeed::Lift(TruncateToInt(words.Number()));
+    device.Frame();
+}
+
+void Back(Device& device, Words&) {
+    InputFeed::PressBack();
+    device.Frame();
+}
+
+std::function<bool()> InScene(Words& words) {
+    return [name = words.Next()] { return Scenes::Current() == name; };
+}
+
+const bool kSteps = RegisterSteps({
+    {"wait", [](Device& device, Words& words) { device.Wait(float(words.Number())); }},
+    {"until", Until},
+    {"expect", Expect},
+    {"touch", PutFinger},
+    {"lift", LiftFinger},
+    {"back", Back},
+    {"pause", [](Device& device, Words& words) { device.Pause(words.Number()); }},
+    {"clock", [](Device&, Words& words) { WallClock::Shift(words.Number()); }},
+    {"shot", [](Device& device, Words& words) { device.Screenshot(words.Next()); }},
+});
+
+const bool kConditions = RegisterConditions({{"scene", InScene}});
+
+}  // namespace
+}  // namespace ferro
