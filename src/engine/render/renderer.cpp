@@ -5,6 +5,7 @@
 
 #include "engine/os/app.h"
 #include "engine/render/mesh.h"
+#include "engine/render/widget_pass.h"
 #include "engine/render/world_pass.h"
 #include "engine/scene/blueprint.h"
 
@@ -58,11 +59,14 @@ struct Renderer::Passes {
         std::unique_ptr<gl::Framebuffer> framebuffer;
     };
 
+    explicit Passes(Renderer& renderer) : widgets(renderer) {}
+
     WorldPass world;
+    WidgetPass widgets;
     std::vector<CameraTarget> targets;
 };
 
-Renderer::Renderer() : passes(std::make_unique<Passes>()) {
+Renderer::Renderer() : passes(std::make_unique<Passes>(*this)) {
     current = this;
 }
 
@@ -78,7 +82,7 @@ void Renderer::DrawTextureCameras() {
     });
     const gl::TargetScope scope;
     for (const Camera* camera : Camera::All()) {
-        if (!camera->DrawsToTexture()) continue;
+        if (!camera->DrawsToTexture() || !passes->widgets.Shows(*camera)) continue;
         auto target = std::ranges::find_if(targets, [&](const auto& known) { return known.camera == camera; });
         if (target == targets.end()) {
             const glm::ivec2 size = camera->textureSize;
@@ -97,15 +101,17 @@ unsigned Renderer::CameraTexture(const Camera& camera) const {
 }
 
 void Renderer::DrawFrame() {
+    passes->widgets.Prepare();
     gl::drawCalls = 0;
     gl::trianglesDrawn = 0;
     glViewport(0, 0, Screen::Width(), Screen::Height());
     DrawTextureCameras();
-    if (const Camera* camera = Camera::Main()) {
+    if (const Camera* camera = Camera::Main(); camera && !passes->widgets.CoversScreen()) {
         passes->world.Draw(camera->CurrentView());
     } else {
         passes->world.DrawOnly({.background = kBlack}, {}, Lighting::Current());
     }
+    passes->widgets.Draw();
 }
 
 Bitmap Renderer::CaptureFrame() {

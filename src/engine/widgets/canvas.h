@@ -19,8 +19,7 @@ public:
     void Load(ComponentFields& f) override;
     void Adjust(Placement& placement) const override;
 
-    // Higher orders are drawn later and touched first; without one, the order from above holds. Negative orders are
-    // drawn behind the scene.
+    // Higher orders are drawn later and touched first; without one, the order from above holds.
     std::optional<int> order;
 
 private:

@@ -16,10 +16,6 @@ FERRO_COMPONENT(Backdrop);
 
 namespace {
 
-constexpr std::string_view kPanelPrefix = "panel:";
-constexpr std::string_view kCameraPrefix = "camera:";
-constexpr std::string_view kModelPrefix = "model:";
-
 // Clockwise from straight up.
 Vec2 Heading(float turns) {
     return {std::sin(turns * 2 * kPi), std::cos(turns * 2 * kPi)};

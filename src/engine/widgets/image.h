@@ -8,12 +8,16 @@
 namespace ferro {
 
 // Shows a sprite, whole or filled in part. A sprite is the name of an icon ("currency/coin"), a model's picture
-// ("model:Heroes/Brask"), a panel style ("panel:quality3") or what a camera sees ("camera:Hero"); "" shows nothing.
+// ("model:Heroes/Brask"), a panel style ("panel:quality3") or a camera's texture ("camera:skinsCamera"); "" shows
+// nothing.
 class Image : public Widget {
 public:
     // From the left, from the bottom, or clockwise from the top.
     enum class FillMode { Horizontal, Vertical, Radial };
 
+    static constexpr std::string_view kPanelPrefix = "panel:";
+    static constexpr std::string_view kCameraPrefix = "camera:";
+    static constexpr std::string_view kModelPrefix = "model:";
     static bool SpriteExists(std::string_view name);
 
     void Load(ComponentFields& f) override;
@@ -61,6 +65,7 @@ class Backdrop final : public Widget {
 public:
     void Load(ComponentFields& f) override;
     void Paint(Painter& painter, Vec2 size) override;
+    bool IsOpaque() const override { return inner.a == 1 && outer.a == 1; }
 
     Color inner = kWhite;
     Color outer = kClear;

@@ -32,6 +32,8 @@ public:
     // Changes how this object and everything below it is shown.
     virtual void Adjust(Placement&) const {}
     virtual void Paint(Painter&, Vec2 /*size*/) {}
+    // Painting leaves nothing behind its rectangle to be seen.
+    virtual bool IsOpaque() const { return false; }
     // The size that the content asks for, for a Box that fits it. `room` is what the box would get otherwise.
     virtual std::optional<Vec2> Measure(Vec2 /*room*/) { return {}; }
 };

@@ -120,7 +120,18 @@ const WidgetTree::Entry* WidgetTree::Hit(std::span<const Entry> entries, Vec2 pi
     return nullptr;
 }
 
-void WidgetTree::Paint(std::span<const Entry> entries, Atlas& atlas, DrawList& list) {
+bool WidgetTree::DropCovered(std::vector<Entry>& entries) {
+    const auto cover = std::find_if(entries.rbegin(), entries.rend(), [](const Entry& entry) {
+        if (!entry.widget->IsOpaque() || entry.placement.tint.a < 1) return false;
+        const Rect covered = Grown(Intersection(entry.placement.OnScreen(), entry.placement.clip), 0.5f);
+        return covered.Contains(Vec2(0)) && covered.Contains(Screen::Size());
+    });
+    if (cover == entries.rend()) return false;
+    entries.erase(entries.begin(), std::prev(cover.base()));
+    return true;
+}
+
+void WidgetTree::Paint(std::span<const Entry> entries, Atlas& atlas, PaintList& list) {
     Painter painter(atlas, list, Canvas::PixelsPerUnit());
     for (const auto& [widget, placement] : entries) {
         if (placement.tint.a <= 0) continue;

@@ -9,7 +9,7 @@ namespace ferro {
 
 class Atlas;
 class Control;
-struct DrawList;
+struct PaintList;
 
 // Lays out the objects under the canvases. It keeps nothing between calls, so no layout is ever stale and a frame
 // without touches or drawing costs nothing.
@@ -31,7 +31,9 @@ public:
     // The entry of the control that a finger on this pixel would land on, or null.
     static const Entry* Hit(std::span<const Entry> entries, Vec2 pixel);
 
-    static void Paint(std::span<const Entry> entries, Atlas& atlas, DrawList& list);
+    // Removes the entries behind the last one that covers the whole screen. False when there is no such entry.
+    static bool DropCovered(std::vector<Entry>& entries);
+    static void Paint(std::span<const Entry> entries, Atlas& atlas, PaintList& list);
 };
 
 }  // namespace ferro

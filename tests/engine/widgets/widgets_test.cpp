@@ -35,8 +35,8 @@ protected:
     }
     // The area that the widgets' triangles cover, in square pixels.
     float PaintedArea() {
-        Atlas atlas(256, [](std::string_view) { return Bitmap(); });
-        DrawList list;
+        Atlas atlas(256, [](std::string_view) { return Pixmap(); });
+        PaintList list;
         WidgetTree::Paint(WidgetTree::Collect(), atlas, list);
         float area = 0;
         for (size_t i = 0; i < list.indices.size(); i += 3) {

@@ -10,8 +10,8 @@ constexpr int kGap = 1;
 constexpr int kShelfStep = 8;
 constexpr int kSpriteSides[] = {24, 32, 48, 64, 96, 128, 192, 256, 384, 512};
 
-Bitmap Resized(const Bitmap& from, glm::ivec2 size) {
-    Bitmap to{size, std::vector<uint32_t>(size_t(size.x * size.y))};
+Pixmap Resized(const Pixmap& from, glm::ivec2 size) {
+    Pixmap to{size, std::vector<uint32_t>(size_t(size.x * size.y))};
     stbir_resize_uint8(reinterpret_cast<const uint8_t*>(from.pixels.data()), from.size.x, from.size.y, 0,
                        reinterpret_cast<uint8_t*>(to.pixels.data()), size.x, size.y, 0, 4);
     return to;
@@ -51,23 +51,23 @@ Atlas::Shelf* Atlas::ShelfFor(glm::ivec2 size) {
     return &shelves.emplace_back(Shelf{top, height, 0});
 }
 
-Atlas::Region Atlas::Add(const Bitmap& bitmap) {
-    if (bitmap.pixels.empty()) return {};
-    Shelf* shelf = ShelfFor(bitmap.size + 2 * kGap);
+Atlas::Region Atlas::Add(const Pixmap& pixmap) {
+    if (pixmap.pixels.empty()) return {};
+    Shelf* shelf = ShelfFor(pixmap.size + 2 * kGap);
     if (!shelf) {
         overflowed = true;
         return {};
     }
     const glm::ivec2 corner(shelf->used + kGap, shelf->top + kGap);
-    shelf->used += bitmap.size.x + 2 * kGap;
-    for (int row = 0; row < bitmap.size.y; ++row) {
-        std::copy_n(bitmap.pixels.begin() + row * bitmap.size.x, bitmap.size.x,
+    shelf->used += pixmap.size.x + 2 * kGap;
+    for (int row = 0; row < pixmap.size.y; ++row) {
+        std::copy_n(pixmap.pixels.begin() + row * pixmap.size.x, pixmap.size.x,
                     picture.pixels.begin() + (corner.y + row) * picture.size.x + corner.x);
     }
-    changedRows = {std::min(changedRows.first, corner.y), std::max(changedRows.second, corner.y + bitmap.size.y)};
+    changedRows = {std::min(changedRows.first, corner.y), std::max(changedRows.second, corner.y + pixmap.size.y)};
     const Vec2 side(picture.size);
-    return {{Vec2(corner.x, corner.y + bitmap.size.y) / side, Vec2(corner.x + bitmap.size.x, corner.y) / side},
-            Vec2(bitmap.size)};
+    return {{Vec2(corner.x, corner.y + pixmap.size.y) / side, Vec2(corner.x + pixmap.size.x, corner.y) / side},
+            Vec2(pixmap.size)};
 }
 
 Atlas::Region Atlas::Glyph(Face face, uint32_t index, int pixels, float outline) {
@@ -76,9 +76,9 @@ Atlas::Region Atlas::Glyph(Face face, uint32_t index, int pixels, float outline)
         glyphs.try_emplace(uint64_t(face) << 56 | quarters << 44 | uint64_t(pixels) << 32 | index);
     if (isNew) {
         const GlyphBitmap glyph = Fonts::Rasterize(face, index, float(pixels), float(quarters) / 4);
-        Bitmap bitmap{glyph.size, {}};
-        for (const uint8_t coverage : glyph.coverage) bitmap.pixels.push_back(coverage * 0x01010101u);
-        entry->second = Add(bitmap);
+        Pixmap pixmap{glyph.size, {}};
+        for (const uint8_t coverage : glyph.coverage) pixmap.pixels.push_back(coverage * 0x01010101u);
+        entry->second = Add(pixmap);
         entry->second.origin = glyph.origin;
     }
     return entry->second;
@@ -94,7 +94,7 @@ Atlas::Region Atlas::Panel(const PanelLook& look, glm::ivec2 size) {
     return entry->second;
 }
 
-const Bitmap& Atlas::Original(std::string_view name) {
+const Pixmap& Atlas::Original(std::string_view name) {
     if (lastOriginal.first != name) lastOriginal = {std::string(name), source(name)};
     return lastOriginal.second;
 }

@@ -16,7 +16,7 @@ namespace ferro {
 class Atlas {
 public:
     // Gives a sprite's picture, or an empty one.
-    using SpriteSource = std::function<Bitmap(std::string_view name)>;
+    using SpriteSource = std::function<Pixmap(std::string_view name)>;
 
     struct Region {
         Rect uv;         // `min` is the picture's bottom left corner
@@ -38,7 +38,7 @@ public:
     bool Overflowed() const { return overflowed; }
     void Clear();
 
-    const Bitmap& Picture() const { return picture; }
+    const Pixmap& Picture() const { return picture; }
     // The rows that changed since the last call, as first and end.
     std::pair<int, int> TakeChangedRows();
 
@@ -59,13 +59,13 @@ private:
         size_t operator()(const PanelKey& key) const;
     };
 
-    Region Add(const Bitmap& bitmap);
+    Region Add(const Pixmap& pixmap);
     Shelf* ShelfFor(glm::ivec2 size);
     SpriteEntry& EntryOf(std::string_view name);
-    const Bitmap& Original(std::string_view name);
+    const Pixmap& Original(std::string_view name);
 
     SpriteSource source;
-    Bitmap picture;
+    Pixmap picture;
     std::vector<Shelf> shelves;
     std::pair<int, int> changedRows;
     bool overflowed = false;
@@ -75,7 +75,7 @@ private:
     std::unordered_map<PanelKey, Region, PanelHash> panels;
     StringMap<SpriteEntry> sprites;
     // A sprite is measured and then added: the second step finds its picture here.
-    std::pair<std::string, Bitmap> lastOriginal;
+    std::pair<std::string, Pixmap> lastOriginal;
 };
 
 }  // namespace ferro

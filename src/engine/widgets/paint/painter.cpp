@@ -8,7 +8,7 @@ constexpr float kOutlineDrop = 0.3f;
 
 }  // namespace
 
-Painter::Painter(Atlas& atlas, DrawList& list, float pixelsPerUnit)
+Painter::Painter(Atlas& atlas, PaintList& list, float pixelsPerUnit)
     : atlas(atlas), list(list), pixelsPerUnit(pixelsPerUnit) {
     list.vertices.clear();
     list.indices.clear();

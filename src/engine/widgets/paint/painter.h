@@ -10,7 +10,7 @@
 namespace ferro {
 
 // A frame's widgets as triangles in screen pixels, with premultiplied colours.
-struct DrawList {
+struct PaintList {
     struct Vertex {
         Vec2 position;
         Vec2 uv;
@@ -28,7 +28,7 @@ struct DrawList {
     std::vector<Batch> batches;
 };
 
-// Draws in a widget's own units into a DrawList. Masks and fills cut the triangles themselves, so they never
+// Draws in a widget's own units into a PaintList. Masks and fills cut the triangles themselves, so they never
 // break a batch.
 class Painter {
 public:
@@ -44,7 +44,7 @@ public:
     };
 
     // Empties `list`.
-    Painter(Atlas& atlas, DrawList& list, float pixelsPerUnit);
+    Painter(Atlas& atlas, PaintList& list, float pixelsPerUnit);
 
     void DrawPanel(const Rect& rect, const PanelLook& look, Color color);
     // Fits the sprite into `rect`, or fills `rect` with it when `stretch` is set.
@@ -72,7 +72,7 @@ private:
     void CutPolygon(const Cut& cut);
 
     Atlas& atlas;
-    DrawList& list;
+    PaintList& list;
     float pixelsPerUnit;
     std::vector<Corner> polygon, scratch;
 };

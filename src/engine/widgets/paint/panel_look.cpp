@@ -52,7 +52,7 @@ Vec4 PanelLook::Border() const {
     return Vec4(corner, corner + lip, corner, top) + 1.f;
 }
 
-Bitmap PanelLook::Draw(glm::ivec2 size) const {
+Pixmap PanelLook::Draw(glm::ivec2 size) const {
     const Rect outer{Vec2(0), Vec2(size)};
     const Rect inner{outer.min + rim, outer.max - rim};
     const Rect top{inner.min + Vec2(0, lip), inner.max};
@@ -62,8 +62,8 @@ Bitmap PanelLook::Draw(glm::ivec2 size) const {
     const Vec4 lipPaint = Premultiplied(lipColor.a > 0 ? lipColor : face * kLipShade);
     const Vec4 facePaint = Premultiplied(face);
 
-    Bitmap bitmap{size, {}};
-    bitmap.pixels.reserve(size_t(size.x * size.y));
+    Pixmap pixmap{size, {}};
+    pixmap.pixels.reserve(size_t(size.x * size.y));
     for (int row = size.y - 1; row >= 0; --row) {
         for (int column = 0; column < size.x; ++column) {
             const Vec2 point = Vec2(column, row) + 0.5f;
@@ -72,10 +72,10 @@ Bitmap PanelLook::Draw(glm::ivec2 size) const {
             const float inFace = std::min(inLip, Coverage(point, top, radius - rim));
             Vec4 paint = rimPaint * (inRim - inLip) + lipPaint * (inLip - inFace) + facePaint * inFace;
             if (sheen > 0) paint = Lerp(paint, Vec4(1), kSheenOpacity * Coverage(point, shine, radius - inset));
-            bitmap.pixels.push_back(Color::FromVec4(paint).Packed());
+            pixmap.pixels.push_back(Color::FromVec4(paint).Packed());
         }
     }
-    return bitmap;
+    return pixmap;
 }
 
 }  // namespace ferro

@@ -9,7 +9,7 @@ namespace ferro {
 class Fields;
 
 // Pixels with premultiplied alpha, as Color::Packed lays them out, top row first.
-struct Bitmap {
+struct Pixmap {
     glm::ivec2 size{0};
     std::vector<uint32_t> pixels;
 };
@@ -30,7 +30,7 @@ struct PanelLook {
     PanelLook InPixels(float pixelsPerUnit, Vec2 size) const;
     // How far the corners reach into the panel: left, bottom, right, top. What lies between them can be stretched.
     Vec4 Border() const;
-    Bitmap Draw(glm::ivec2 size) const;
+    Pixmap Draw(glm::ivec2 size) const;
 
     bool operator==(const PanelLook&) const = default;
 };

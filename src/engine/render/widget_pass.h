@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/gl.h"
+#include "engine/widgets/paint/painter.h"
+
+namespace ferro {
+
+class Camera;
+class Renderer;
+
+// Draws the widgets over the scene: one texture, one shader and, but for camera pictures, one draw call.
+class WidgetPass {
+public:
+    explicit WidgetPass(Renderer& renderer);
+    ~WidgetPass();
+
+    // Lays the widgets out and paints them. It may draw pictures of models, so it comes before the frame's drawing.
+    void Prepare();
+    // What the prepared frame hides and needs.
+    bool CoversScreen() const { return coversScreen; }
+    bool Shows(const Camera& camera) const;
+    void Draw();
+
+private:
+    Pixmap LoadSprite(std::string_view name);
+    void FitAtlasToScreen();
+    GLuint TextureOf(const PaintList::Batch& batch) const;
+
+    Renderer& renderer;
+    gl::Program program;
+    gl::Triangles triangles;
+    GLuint texture = 0;
+    std::optional<Atlas> atlas;
+    float atlasScale = 0;
+    PaintList list;
+    bool coversScreen = false;
+};
+
+}  // namespace ferro
