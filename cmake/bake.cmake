@@ -31,4 +31,9 @@ bake_all(icon Icons svg png ${bake_assets}/Icons/style.css ${bake_assets}/Icons/
 bake_all(effect Sounds sfx wav)
 bake_all(music Sounds abc wav ${FERRO_SOUND_FONT})
 
+# The countries' flags are ready pictures, named by two letters.
+find_path(FERRO_FLAGS de.png PATHS /usr/share/iso-flags-png-320x240 NO_DEFAULT_PATH REQUIRED)
+file(GLOB flags ${FERRO_FLAGS}/??.png)
+file(COPY ${flags} DESTINATION ${CMAKE_BINARY_DIR}/baked/Icons/CountriesFlags FOLLOW_SYMLINK_CHAIN)
+
 add_custom_target(bake ALL DEPENDS ${baked_files})

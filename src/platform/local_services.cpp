@@ -5,6 +5,7 @@
 namespace ferro {
 
 LocalServices::LocalServices() {
+    current = this;
     // The local backend lives on the device, so it only ever meets this one.
     Services::deviceId = "this-device";
     Services::backend = &backend;
@@ -19,6 +20,7 @@ LocalServices::LocalServices() {
 }
 
 LocalServices::~LocalServices() {
+    current = nullptr;
     Services::backend = nullptr;
     Services::ads = nullptr;
     Services::store = nullptr;

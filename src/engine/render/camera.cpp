@@ -54,7 +54,7 @@ View Camera::CurrentView() const {
     const Vec3 position = Obj().Position();
     const Quat rotation = Obj().Rotation();
     const Mat4 fromWorld = glm::affineInverse(Compose(position, rotation, kOne));
-    return {projection * fromWorld, position, rotation, layers, background, outline, closeUp};
+    return {projection * fromWorld, position, rotation, layers, background, outline, closeUp, fog};
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {

@@ -16,6 +16,7 @@ struct View {
     Color background = kClear;
     float outline = 0;
     bool closeUp = false;
+    bool fog = true;
 
     // May say yes for a box that only comes near.
     bool Sees(const Bounds& bounds) const;
@@ -52,6 +53,7 @@ public:
     float outline = 0.04f;
     // Draws models with rounder parts.
     bool closeUp = false;
+    bool fog = true;
 
 private:
     void OnEnable() override { Join(); }

@@ -167,7 +167,7 @@ void WorldPass::Use(const gl::Program& program, const View& view) const {
     glUniform4f(program.Uniform("depthPlane"), forward.x, forward.y, forward.z, -glm::dot(forward, view.position));
     glUniform3f(program.Uniform("lit"), light.lit.r, light.lit.g, light.lit.b);
     glUniform3f(program.Uniform("shaded"), light.shaded.r, light.shaded.g, light.shaded.b);
-    glUniform4f(program.Uniform("fog"), light.fog.r, light.fog.g, light.fog.b, light.fog.a);
+    glUniform4f(program.Uniform("fog"), light.fog.r, light.fog.g, light.fog.b, list.view.fog ? light.fog.a : 0);
     glUniform4f(program.Uniform("fogRanges"), light.fogDistance.x, light.fogDistance.y, light.fogHeight.x,
                 light.fogHeight.y);
 }

@@ -100,18 +100,17 @@ void GameData::Load(Fields& f) {
     f("FirstSkinPortalRewards", FirstSkinPortalRewards);
 }
 
+std::vector<std::function<void()>> GameData::LoadingSteps() {
+    const auto load = [](const char* name, auto& table) { return [name, &table] { Read(Assets::LoadJson(name), table); }; };
+    return {load("Data/Levels", Levels), load("Data/AppStoreData", AppStoreData), load("Data/BotNames", BotNames), load("Data/DailyQuestsData", DailyQuestsData), load("Data/PerksData", Perks)};
+}
+
 Routine GameData::Init() {
-    Read(Assets::LoadJson("Data/Levels"), Levels);
-    co_await NextFrame();
-    Read(Assets::LoadJson("Data/AppStoreData"), AppStoreData);
+    for (const auto& step : LoadingSteps()) {
+        step();
+        co_await NextFrame();
+    }
     NameInAppHeroes();
-    co_await NextFrame();
-    Read(Assets::LoadJson("Data/BotNames"), BotNames);
-    co_await NextFrame();
-    Read(Assets::LoadJson("Data/DailyQuestsData"), DailyQuestsData);
-    co_await NextFrame();
-    Read(Assets::LoadJson("Data/PerksData"), Perks);
-    co_await NextFrame();
     Perks.Init();
     Spells.Init(Perks);
     co_await NextFrame();

@@ -89,6 +89,8 @@ public:
     void Load(Fields& f);
     // Loads the remaining tables, one a frame, links them and makes their pools.
     Routine Init();
+    // The first part of Init, which needs no scene.
+    std::vector<std::function<void()>> LoadingSteps();
 
     // An unknown id logs an error and gives a blank record.
     const SkinData& GetSkin(int id) const;

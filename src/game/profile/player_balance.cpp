@@ -40,6 +40,13 @@ void PlayerTimers::OnSecondDailyRewardTaken() {
 
 bool PlayerTimers::IsDailyRewardTakenToday(DateTime time) const { return lastDailyRewardDay == TimeManager::GetDayId(time); }
 
+bool PlayerTimers::IsDailyRewardDue(DateTime time) const {
+    // A day id starts with its year, and within a year the ids only grow.
+    int64_t lastYear = lastDailyRewardDay;
+    while (lastYear > 9999) lastYear /= 10;
+    return lastYear == time.Year() ? TimeManager::GetDayId(time) > lastDailyRewardDay : lastYear < time.Year();
+}
+
 std::vector<int>& PlayerBalance::Skins() {
     if (!ownedSkins.Exists()) ownedSkins.Edit() = {kStartingHero};
     return ownedSkins.Edit();

@@ -42,6 +42,8 @@ struct PlayerTimers {
     // The next day's reward, taken early for an ad.
     void OnSecondDailyRewardTaken();
     bool IsDailyRewardTakenToday(DateTime time) const;
+    // Only on a day after the last one, so that a clock set back gives nothing.
+    bool IsDailyRewardDue(DateTime time) const;
 };
 
 // All of the player's progress but the name and the equipment. Whoever writes a field marks the change with

@@ -8,6 +8,12 @@
 #include "game/core/core.h"
 #include "game/ui/frame_widgets.h"
 #include "platform/overlays.h"
+#include "game/ui/rewards/ads_loading.h"
+#include "game/ui/rewards/miner_and_vip.h"
+#include "game/ui/rewards/spell_book.h"
+#include "game/ui/rewards/trophy_road.h"
+#include "game/ui/social/leaderboards.h"
+#include "game/ui/social/rate_us.h"
 
 namespace ferro {
 
@@ -25,6 +31,14 @@ void UICore::InitReferences() {
     Obj().KeepAcrossScenes();
     Find(loader);
     Find(back);
+    Find(loadingAds);
+    Find(leaderboards);
+    Find(miner);
+    Find(rateUs);
+    Find(spellBook);
+    Find(spellInfo);
+    Find(trophyRoad);
+    Find(vip);
 }
 
 void UICore::InitUIs() {
@@ -40,11 +54,14 @@ void UICore::SetState(UIState newState) {
 // The order counts: a screen that hides may set something up on one that was shown before it.
 void UICore::ShowScreens() {
     loader->SetActive(state == Loading);
+    leaderboards->SetActive(state == Leaderboards);
+    trophyRoad->SetActive(state == TrophyRoad);
+    spellBook->SetActive(state == Spellbook);
     back->SetActive(state >= BankSoft && !IsAnyOf(state, Disconnected, GameRewards, GameMenu));
 }
 
 bool UICore::GameInputAvailable() const {
-    return true;
+    return !loadingAds->Active;
 }
 
 void UICore::OnFrame(float) {
@@ -58,6 +75,9 @@ void UICore::Leave(UIBase& screen, UIState previous) {
 void UICore::BackAction() {
     if (!loader) return;  // the start-up has not come this far
     switch (state) {
+        case Leaderboards: return Leave(*leaderboards, Lobby);
+        case TrophyRoad: return Leave(*trophyRoad, Lobby);
+        case Spellbook: return Leave(*spellBook, Lobby);
         default: break;
     }
 }

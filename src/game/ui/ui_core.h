@@ -5,9 +5,17 @@
 
 namespace ferro {
 
+class UIAdsLoading;
 class UIBack;
 class UIBase;
+class UILeaderboards;
 class UILoader;
+class UIMiner;
+class UIRateUs;
+class UISpellBook;
+class UISpellInfo;
+class UITrophyRoad;
+class UIVip;
 
 enum class UIState {
     Loading,
@@ -64,6 +72,15 @@ public:
 
     Ref<UILoader> loader;
     Ref<UIBack> back;
+
+    Ref<UIAdsLoading> loadingAds;
+    Ref<UILeaderboards> leaderboards;
+    Ref<UIMiner> miner;
+    Ref<UIRateUs> rateUs;
+    Ref<UISpellBook> spellBook;
+    Ref<UISpellInfo> spellInfo;
+    Ref<UITrophyRoad> trophyRoad;
+    Ref<UIVip> vip;
 
 private:
     void OnFrame(float deltaTime) override;

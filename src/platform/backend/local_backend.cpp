@@ -49,6 +49,11 @@ LocalBackend::LocalBackend() : database("backend.sqlite", kSchema) { Read(Assets
 
 void LocalBackend::Load(Fields& f) { f.Require("statistics", rules); }
 
+void LocalBackend::Plant(const std::string& deviceId, const std::string& key, const std::string& text) {
+    database.Run("INSERT OR IGNORE INTO players (device) VALUES (?)", {deviceId});
+    database.Run("INSERT OR REPLACE INTO user_data SELECT id, ?, ? FROM players WHERE device = ?", {key, text, deviceId});
+}
+
 // The work is done when the answer is due, so a request that a quit cuts off has changed nothing.
 template <class T, class Work>
 void LocalBackend::Serve(Reply<T> reply, Work work, bool needsLogin) {

@@ -15,6 +15,8 @@ public:
 
     LocalBackend();
     void Load(Fields& f);
+    // Stores a text for a device's account at once, as another phone of the same player would have.
+    void Plant(const std::string& deviceId, const std::string& key, const std::string& text);
 
     bool IsLoggedIn() const override { return player != 0; }
     void Login(std::string deviceId, Reply<std::string> reply) override;

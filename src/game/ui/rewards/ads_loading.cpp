@@ -1,0 +1,45 @@
+#include "game/ui/rewards/ads_loading.h"
+
+#include "engine/scene/clock.h"
+#include "game/core/core.h"
+#include "game/monetization/ads_manager.h"
+#include "game/services/analytics.h"
+
+namespace ferro {
+
+FERRO_COMPONENT(UIAdsLoading);
+
+void UIAdsLoading::Hide() {
+    if (Active && callback) Analytics::SendVideoAdsStartWatching(source, placement, false);
+    UIBase::Hide();
+}
+
+void UIAdsLoading::ShowAds(AdsPlacement adsPlacement, std::string adsSource, std::function<void()> onReward, std::function<void()> onDismiss) {
+    constexpr double REQUEST_TIMEOUT = 0.5;
+    if (Active || Clock::Now() - timeOfPrevRequest < REQUEST_TIMEOUT) return;
+    placement = adsPlacement;
+    source = std::move(adsSource);
+    callback = std::move(onReward);
+    dissmissCallback = std::move(onDismiss);
+    timeOfPrevRequest = Clock::Now();
+
+    const bool ready = Core::Ads->IsVideoReady(placement);
+    Analytics::SendVideoAdsRequest(ready, source, placement);
+    checkPeriod = 0;
+    ready ? PlayAd() : Show();
+}
+
+void UIAdsLoading::OnFrame(float deltaTime) {
+    constexpr float kSecondsBetweenChecks = 0.5f;
+    if ((checkPeriod += deltaTime) <= kSecondsBetweenChecks) return;
+    checkPeriod = 0;
+    if (!Core::Ads->IsVideoReady(placement)) return;
+    UIBase::Hide();
+    PlayAd();
+}
+
+void UIAdsLoading::PlayAd() {
+    Core::Ads->ShowRewarded(callback, dissmissCallback, placement, source);
+}
+
+}  // namespace ferro

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "game/monetization/ads_placement.h"
+#include "game/ui/ui_base.h"
+
+namespace ferro {
+
+// The one door to rewarded ads. When none is ready it waits, as a popup, until one is or the player gives up.
+class UIAdsLoading : public UIBase {
+public:
+    // The player gives up waiting.
+    void Hide() override;
+
+    // `onReward` runs if the ad is watched through, and `onDismiss` whenever it closes. Neither runs when the player
+    // gives up waiting, or for a request that comes on the heels of another.
+    void ShowAds(AdsPlacement adsPlacement, std::string adsSource, std::function<void()> onReward, std::function<void()> onDismiss = {});
+
+private:
+    void OnFrame(float deltaTime) override;
+    void PlayAd();
+
+    std::string source;
+    AdsPlacement placement = AdsPlacement::rewarded;
+    std::function<void()> callback, dissmissCallback;
+    double timeOfPrevRequest = 0;
+    float checkPeriod = 0;
+};
+
+}  // namespace ferro
