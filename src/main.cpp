@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/core/scenes_loader.h"
+#include "platform/local_services.h"
 
 namespace ferro {
 namespace {
@@ -45,6 +46,7 @@ void Run() {
     window.SetIcon(Bitmap::Load(Assets::PathOf("Icons/ui/app_icon.png")));
     SoundDevice sound(SoundDevice::Output::Speakers);
     Engine engine(options);
+    LocalServices services;
     Renderer renderer;
     Scenes::Load(ScenesLoader::First);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/audio/audio_manager.h"
 #include "game/core/core.h"
 #include "game/core/global_events.h"
 #include "game/core/local_settings.h"
@@ -21,6 +22,7 @@ protected:
         Core::LocalSettings = std::make_shared<LocalSettings>();
         Core::Localization = Core::CreateInstance<Localization>();
         Core::Localization->Init();
+        Core::Audio = Core::CreateInstance<AudioManager>();
     }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/os/window.h"
 #include "engine/render/renderer.h"
+#include "platform/local_services.h"
 
 namespace ferro {
 
@@ -32,6 +33,7 @@ public:
     // Sends the app to the background for this long.
     void Pause(double seconds);
     void Screenshot(const std::string& file);
+    LocalServices& Services() { return services; }
     void Quit() { engine.Quit(); }
 
     // For the tester's own dice, apart from the game's.
@@ -39,6 +41,7 @@ public:
 
 private:
     Engine engine;
+    LocalServices services;
     // Made for the first screenshot.
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;

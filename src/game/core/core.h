@@ -107,11 +107,51 @@ public:
 
     // Makes this component the hub and its object persistent.
     void BecomeInstance();
+    // Logs in to the backend behind the loading screen, and goes on to the lobby or the tutorial.
+    static void Connect();
+    // No first start is recorded on this device.
+    static bool firstStart();
+
+    // Leaves for a match of GameCore::TargetGameMode. Matches are never online; the flag only reaches analytics.
+    static void StartGame(bool isOnline);
+    static void GoToTheFirstEasyGame();
+    static void LoadGameScene(OnSceneLoaded callback);
+    static void LoadGameScene(std::string sceneName, OnSceneLoaded callback);
+    // From a match. The callback runs once the lobby is set up, so a state that it sets wins.
+    static void LoadLobbyScene(OnSceneLoaded callback = {});
+    // From the start-up.
+    static void GoToLobby();
+
+    // Lets profile changes lead to saves: a quarter of a second after the last one, and never during a match.
+    void WatchProfile();
+    void StartSaveTimer();
+    // For the reset: what is still unsaved stays so.
+    void StopSaving();
+    // Forgets the stored flags of progress; settings and counters stay.
+    static void DeleteAllStoredKeys();
 
 private:
+    void OnStart() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
+
+    Routine StartUp();
+    Routine Preload();
+    static Routine CheckAdsAndConsent();
+    Routine CreateManagers();
+    static void authBackend();
+    static void PrepareLobby();
+    static void ActivateSocial();
+
+    void onPlayerDataChanged();
+    void RunSaveTimer(float deltaTime);
+    void WriteRequestedSave() const;
+
     static PoolController* FindPool(std::string_view name);
 
     StringMap<Ref<PoolController>> pools;
+    float savePlayerDataTimer = 0;
+    bool isBackendAuthBackgrounded = false;
 };
 
 }  // namespace ferro

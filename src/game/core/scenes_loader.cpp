@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/scenes.h"
+#include "game/data/worlds_data.h"
 
 namespace ferro {
 namespace {
@@ -16,8 +17,14 @@ Routine LoadAndReport(std::string name, OnSceneLoaded callback) {
 
 }  // namespace
 
+FERRO_COMPONENT(CoreChecker);
+
 void ScenesLoader::LoadScene(std::string name, OnSceneLoaded callback) {
     StartRoutine(LoadAndReport(std::move(name), std::move(callback)));
+}
+
+std::string ScenesLoader::GetArenaLevel() {
+    return Arena0;
 }
 
 std::string ScenesLoader::GetRandomLevel() {
@@ -25,6 +32,10 @@ std::string ScenesLoader::GetRandomLevel() {
     const char* level = Random::Pick(GameLevels);
     Log::Info("{}", level);
     return level;
+}
+
+void CoreChecker::OnCreate() {
+    if (!Core::GameData) Scenes::Load(ScenesLoader::First);
 }
 
 }  // namespace ferro

@@ -19,8 +19,15 @@ public:
     static constexpr std::array GameLevels{Level1, Level2, Arena0, Arena1};
 
     void LoadScene(std::string name, OnSceneLoaded callback = {});
+    // The scene of the arena that is to be played.
+    static std::string GetArenaLevel();
     // The scene of a match outside a world run.
     static std::string GetRandomLevel();
+};
+
+// Sends a scene that was started without the core back to the first one.
+class CoreChecker : public Component {
+    void OnCreate() override;
 };
 
 }  // namespace ferro

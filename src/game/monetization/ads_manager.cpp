@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/os/app.h"
 #include "engine/scene/clock.h"
+#include "game/audio/audio_manager.h"
 #include "game/core/core.h"
 #include "game/profile/player_data.h"
 #include "game/services/analytics.h"
@@ -46,30 +47,35 @@ bool AdsManager::IsVideoReady(AdsPlacement placement) const {
     return initialized && Services::ads->IsReady(placement == AdsPlacement::periodic ? interstitial : rewarded);
 }
 
-void AdsManager::ShowRewarded(std::function<void()> callback, std::function<void()> dissmisedCallback, AdsPlacement placement, std::string objectId) {
+void AdsManager::ShowRewarded(std::function<void()> callback, std::function<void()> dissmisedCallback,
+                              AdsPlacement placement, std::string objectId) {
     if (!IsVideoReady(AdsPlacement::rewarded)) return;
     Log::Info("showing a rewarded ad for {}", objectId);
     shownPlacement = placement;
     shownFor = std::move(objectId);
     rewardCallback = std::move(callback);
     rewardDissmisedCallback = std::move(dissmisedCallback);
+    Core::Audio->Mute();
     Services::ads->Show(rewarded);
 }
 
 void AdsManager::ShowInterstitial() {
     if (!IsVideoReady(AdsPlacement::periodic)) return onInterstialCanceled.Raise();
+    Core::Audio->Mute();
     Services::ads->Show(interstitial);
 }
 
 void AdsManager::OnInterstitialEvent(const AdEvent& event) {
     switch (event.kind) {
         case AdEvent::Kind::LoadFailed: return LoadAfter(kRetrySeconds, interstitial);
-        case AdEvent::Kind::Displayed: return Analytics::SendVideoAdsStartWatching(kInterstitialSource, AdsPlacement::periodic, true);
+        case AdEvent::Kind::Displayed:
+            return Analytics::SendVideoAdsStartWatching(kInterstitialSource, AdsPlacement::periodic, true);
         case AdEvent::Kind::Hidden:
             Core::TrackAdWatched();
             Analytics::SendVideoAdsWatched(kInterstitialSource, AdsPlacement::periodic);
             [[fallthrough]];
         case AdEvent::Kind::DisplayFailed:
+            Core::Audio->Unmute();
             Services::ads->Load(interstitial);
             return onInterstialCanceled.Raise();
         default: return;
@@ -85,7 +91,7 @@ void AdsManager::OnRewardedEvent(const AdEvent& event) {
             if (event.errorCode == AdEvent::kNoNetwork) ConnectionState = 0;
             return LoadAfter(kRetrySeconds, rewarded);
         case AdEvent::Kind::Displayed: return Analytics::SendVideoAdsStartWatching(shownFor, shownPlacement, true);
-        case AdEvent::Kind::DisplayFailed: return Services::ads->Load(rewarded);
+        case AdEvent::Kind::DisplayFailed: Core::Audio->Unmute(); return Services::ads->Load(rewarded);
         case AdEvent::Kind::Rewarded:
             LastRewardedAdsShownTime = Clock::Now();
             // The callback is taken now: another ad may be asked for before it runs.
@@ -95,6 +101,7 @@ void AdsManager::OnRewardedEvent(const AdEvent& event) {
             });
         case AdEvent::Kind::Hidden:
             Core::TrackAdWatched();
+            Core::Audio->Unmute();
             Services::ads->Load(rewarded);
             if (const auto dismissed = rewardDissmisedCallback) dismissed();
             return Analytics::SendVideoAdsWatched(shownFor, shownPlacement);
