@@ -7,6 +7,8 @@
 #include "game/progression/quests_manager.h"
 #include "game/services/analytics.h"
 #include "game/services/auth_manager.h"
+#include "game/ui/lobby/lobby_character_manager.h"
+#include "game/ui/popups/simple_popups.h"
 #include "game/ui/ui_core.h"
 
 namespace ferro {
@@ -14,6 +16,7 @@ namespace {
 
 Routine waitAndStartGame() {
     constexpr float kCurtainSeconds = 0.3f;
+    LobbyCharacterManager::CleanBeforeExit();
     Log::Info("Enter waitAndStartGame isOnline=False");
     Core::UI->SetState(UIState::Loading);
     co_await Seconds(kCurtainSeconds);
@@ -59,6 +62,7 @@ void Core::LoadGameScene(std::string sceneName, OnSceneLoaded callback) {
 }
 
 void Core::LoadLobbyScene(OnSceneLoaded callback) {
+    UI->quit->Hide();
     UI->SetState(UIState::Loading);
     Loader->LoadScene(ScenesLoader::Lobby, [callback = std::move(callback)] {
         SetUpLobby();

@@ -26,6 +26,7 @@
 #include "game/services/auth_manager.h"
 #include "game/services/leaderboards_manager.h"
 #include "game/ui/frame_widgets.h"
+#include "game/ui/popups/simple_popups.h"
 #include "game/ui/ui_core.h"
 #include "platform/phone/phone.h"
 #include "platform/services.h"
@@ -114,7 +115,7 @@ Routine Core::CheckAdsAndConsent() {
         Ads->StartAdsLoading();
         StartRoutineGlobal(Instance->CreateManagers());
     };
-    onConsent();
+    Ads->gdprStatus == ConsentState::Applies ? UI->gdpr->Show(onConsent) : onConsent();
 }
 
 Routine Core::CreateManagers() {

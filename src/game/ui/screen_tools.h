@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/widgets/widgets.h"
+#include "game/audio/audio_manager.h"
 #include "game/core/core.h"
 #include "game/core/utils.h"
 #include "game/data/game_data.h"
@@ -12,6 +13,12 @@
 #include "game/ui/ui_core.h"
 
 namespace ferro {
+
+using UISound = AudioManager::UISoundType;
+
+inline void PlaySound(UISound sound) {
+    if (Core::Audio) Core::Audio->PlayUI(sound);
+}
 
 inline const UIIcons& Icons() {
     return Core::GameSettings->Icons;

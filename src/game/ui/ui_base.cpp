@@ -2,12 +2,16 @@
 
 #include "engine/anim/animation.h"
 #include "engine/widgets/widgets.h"
+#include "game/core/core.h"
+#include "game/ui/shop/ui_open_case.h"
+#include "game/ui/ui_core.h"
 
 namespace ferro {
 
 void UIBase::Load(ComponentFields& f) {
     f("instaShow", instaShow);
     f("hideOnStart", hideOnStart);
+    f("closeOnBack", closeOnBack);
     f("animType", animType);
     f.BindOwn(cnvGroup);
     if (animType == AnimationType::CanvasEnable) f.BindOwn(cnv);
@@ -53,8 +57,9 @@ void UIBase::Hide() {
     onHide.Raise();
 }
 
+// The chest lies over every screen, and only its own buttons close it.
 bool UIBase::BackAction() {
-    return false;
+    return Core::UI->openCase->Active;
 }
 
 }  // namespace ferro

@@ -24,6 +24,8 @@ public:
     virtual bool BackAction();
 
     bool Active = false;
+    // A popup that the back key hides before it does anything else.
+    bool closeOnBack = false;
     Event<> onShow, onHide;
 
 protected:

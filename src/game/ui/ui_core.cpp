@@ -2,24 +2,51 @@
 
 #include <fmt/core.h>
 
+#include <ranges>
+
 #include "engine/assets/json.h"
 #include "engine/input/input.h"
 #include "engine/widgets/widget_input.h"
 #include "game/core/core.h"
+#include "game/ui/equipment/equip_tutorial.h"
+#include "game/ui/equipment/item_details.h"
+#include "game/ui/equipment/ui_equip_upgrade.h"
+#include "game/ui/equipment/ui_slot_equip.h"
 #include "game/ui/frame_widgets.h"
-#include "platform/overlays.h"
+#include "game/ui/heroes/perk_widgets.h"
+#include "game/ui/heroes/ui_skins.h"
+#include "game/ui/heroes/ui_skins_portal.h"
+#include "game/ui/lobby/lobby_character_manager.h"
+#include "game/ui/lobby/top_bar.h"
+#include "game/ui/lobby/ui_game_worlds.h"
+#include "game/ui/lobby/ui_lobby.h"
+#include "game/ui/lobby/ui_settings.h"
+#include "game/ui/popups/simple_popups.h"
+#include "game/ui/popups/ui_reward_popup.h"
+#include "game/ui/results/ui_level_up.h"
 #include "game/ui/rewards/ads_loading.h"
 #include "game/ui/rewards/miner_and_vip.h"
 #include "game/ui/rewards/spell_book.h"
 #include "game/ui/rewards/trophy_road.h"
+#include "game/ui/shop/ui_bank.h"
+#include "game/ui/shop/ui_open_case.h"
 #include "game/ui/social/leaderboards.h"
 #include "game/ui/social/rate_us.h"
+#include "platform/overlays.h"
 
 namespace ferro {
 
 FERRO_COMPONENT(UICore);
 
 using enum UIState;
+
+namespace {
+
+bool IsBank(UIState state) {
+    return IsAnyOf(state, BankSoft, BankHard, BankFreeItems, BankEnergy, Bank);
+}
+
+}  // namespace
 
 template <class Screen>
 void UICore::Find(Ref<Screen>& screen) {
@@ -39,6 +66,28 @@ void UICore::InitReferences() {
     Find(spellInfo);
     Find(trophyRoad);
     Find(vip);
+    Find(lobby);
+    Find(bank);
+    Find(settings);
+    Find(moneyButtons);
+    Find(confirm);
+    Find(rewardPopup);
+    Find(playerLevel);
+    Find(skins);
+    Find(noMoney);
+    Find(openCase);
+    Find(quit);
+    Find(gdpr);
+    Find(exp);
+    Find(noMoneyHard);
+    Find(gameWorlds);
+    Find(equipItem);
+    Find(equipUpgrade);
+    Find(perkInfo);
+    Find(skinInfo);
+    Find(slotEquip);
+    Find(skinsPortal);
+    Find(EquipTutorial);
 }
 
 void UICore::InitUIs() {
@@ -49,6 +98,8 @@ void UICore::SetState(UIState newState) {
     state = newState;
     ShowScreens();
     onStateChanged.Raise(state);
+    LobbyCharacterManager::SetActiveLobbyCharacter(IsBank(state) ||
+                                                   IsAnyOf(state, Lobby, GameRewards, Weapons, Skins, Equip));
 }
 
 // The order counts: a screen that hides may set something up on one that was shown before it.
@@ -57,6 +108,20 @@ void UICore::ShowScreens() {
     leaderboards->SetActive(state == Leaderboards);
     trophyRoad->SetActive(state == TrophyRoad);
     spellBook->SetActive(state == Spellbook);
+    lobby->SetActive(state == Lobby);
+    bank->SetActive(IsBank(state));
+    settings->SetActive(IsAnyOf(state, Settings, GameSettings));
+    skins->SetActive(state == Skins);
+    gameWorlds->SetActive(state == GameWorlds);
+    slotEquip->SetActive(state == Equip);
+    skinsPortal->SetActive(state == Portal);
+    if (state != Equip) {
+        equipUpgrade->Hide();
+        equipItem->Hide();
+    }
+    moneyButtons->SetActive(IsBank(state) || IsAnyOf(state, Lobby, Quests, GameRewards, Weapons, Skins, GameWorlds,
+                                                     Equip, TrophyRoad, Spellbook, Portal));
+    playerLevel->SetActive(state == Lobby);
     back->SetActive(state >= BankSoft && !IsAnyOf(state, Disconnected, GameRewards, GameMenu));
 }
 
@@ -72,13 +137,39 @@ void UICore::Leave(UIBase& screen, UIState previous) {
     if (!screen.BackAction()) SetState(previous);
 }
 
+bool UICore::CloseTopPopup() {
+    for (const Object* child : std::views::reverse(Obj().Children())) {
+        if (UIBase* popup = child->Get<UIBase>(); popup && popup->Active && popup->closeOnBack) {
+            popup->Hide();
+            return true;
+        }
+    }
+    return false;
+}
+
 void UICore::BackAction() {
     if (!loader) return;  // the start-up has not come this far
+    if (CloseTopPopup()) return;
+    if (settings->Active) return settings->Hide();
+    if (IsBank(state)) return Leave(*bank, Lobby);
     switch (state) {
         case Leaderboards: return Leave(*leaderboards, Lobby);
         case TrophyRoad: return Leave(*trophyRoad, Lobby);
         case Spellbook: return Leave(*spellBook, Lobby);
-        default: break;
+        case Lobby: return quit->SetActive(!quit->Active);
+        case Settings: return Leave(*settings, Lobby);
+        case GameSettings: return Leave(*settings, GameMenu);
+        case Skins: return Leave(*skins, Lobby);
+        case GameWorlds: return Leave(*gameWorlds, Lobby);
+        case Portal: return Leave(*skinsPortal, Skins);
+        case Equip:
+            if (!equipUpgrade->Active) return Leave(*slotEquip, Lobby);
+            equipUpgrade->Hide();
+            return slotEquip->Show();
+        case ConnectingToGame:
+            SetState(Loading);
+            return Core::LoadLobbyScene([] { Core::UI->SetState(Lobby); });
+        default: return;
     }
 }
 

@@ -5,13 +5,35 @@
 
 namespace ferro {
 
+class EquipTutorial;
 class UIAdsLoading;
 class UIBack;
+class UIBank;
 class UIBase;
+class UIEquipItem;
+class UIEquipUpgrade;
+class UIGDPR;
+class UIGameWorlds;
 class UILeaderboards;
+class UILevelUp;
 class UILoader;
+class UILobby;
 class UIMiner;
+class UIMoneyButtons;
+class UINoMoney;
+class UINoMoneyHard;
+class UIOpenCase;
+class UIPerkInfo;
+class UIPlayerLevel;
+class UIPopupConfirm;
+class UIPopupQuit;
 class UIRateUs;
+class UIRewardPopup;
+class UISettings;
+class UISkinInfo;
+class UISkins;
+class UISkinsPortal;
+class UISlotEquip;
 class UISpellBook;
 class UISpellInfo;
 class UITrophyRoad;
@@ -72,6 +94,28 @@ public:
 
     Ref<UILoader> loader;
     Ref<UIBack> back;
+    Ref<UILobby> lobby;
+    Ref<UIBank> bank;
+    Ref<UISettings> settings;
+    Ref<UIMoneyButtons> moneyButtons;
+    Ref<UIPopupConfirm> confirm;
+    Ref<UIRewardPopup> rewardPopup;
+    Ref<UIPlayerLevel> playerLevel;
+    Ref<UISkins> skins;
+    Ref<UINoMoney> noMoney;
+    Ref<UIOpenCase> openCase;
+    Ref<UIPopupQuit> quit;
+    Ref<UIGDPR> gdpr;
+    Ref<UILevelUp> exp;
+    Ref<UINoMoneyHard> noMoneyHard;
+    Ref<UIGameWorlds> gameWorlds;
+    Ref<UIEquipItem> equipItem;
+    Ref<UIEquipUpgrade> equipUpgrade;
+    Ref<UIPerkInfo> perkInfo;
+    Ref<UISkinInfo> skinInfo;
+    Ref<UISlotEquip> slotEquip;
+    Ref<UISkinsPortal> skinsPortal;
+    Ref<ferro::EquipTutorial> EquipTutorial;
 
     Ref<UIAdsLoading> loadingAds;
     Ref<UILeaderboards> leaderboards;
@@ -87,6 +131,7 @@ private:
     template <class Screen>
     void Find(Ref<Screen>& screen);
     void ShowScreens();
+    bool CloseTopPopup();
     // Goes to `previous`, unless the screen uses up the press.
     void Leave(UIBase& screen, UIState previous);
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/ui/ui_base.h"
+
+namespace ferro {
+
+// The shop: one long page of offers, chests, gems and free currency. The state says where it opens.
+class UIBank : public UIBase {
+public:
+    void Load(ComponentFields& f) override;
+    void Init() override;
+    void Show() override;
+    void Hide() override;
+    // Dims everything but the first chest, and takes the ways out away.
+    void SetActiveTutorial(bool active);
+
+private:
+    void ScrollForState();
+    void ShowGuidance();
+    void updateGoods();
+
+    Ref<ScrollView> scroll;
+    Ref<Object> tutorialOverlay, chestHand, backHand, noAdsCard;
+    Ref<Canvas> chestCanvas;
+};
+
+}  // namespace ferro
