@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ferro {
+
+enum class PowerUpType { None, QuadDamage, Regenerate, Haste };
+
+}  // namespace ferro

@@ -1,0 +1,22 @@
+#include "game/combat/view/world_label.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/component_fields.h"
+#include "engine/widgets/box.h"
+
+namespace ferro {
+
+FERRO_COMPONENT(WorldLabel);
+
+void WorldLabel::Load(ComponentFields& f) {
+    f.Bind("plate", plate);
+    plate->Obj().SetActive(false);  // until it is in its place
+}
+
+void WorldLabel::OnLateFrame(float) {
+    const Camera* camera = Camera::Main();
+    plate->Obj().SetActive(camera != nullptr);
+    if (camera) plate->MoveToScreen(camera->WorldToScreen(Obj().Position()));
+}
+
+}  // namespace ferro

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ferro {
+
+enum class GameMode { IO, BattleRoyale, BossFight, Arena };
+
+}  // namespace ferro
