@@ -31,7 +31,8 @@ std::unique_ptr<BotLogicBase> BotController::makeLogic(bool isFirstSpawn) {
         case GameMode::Arena: {
             const ArenaManager& arena = *GameCore::ArenaManager;
             const int arenaIndex = Core::GameData->Worlds.GetArenaIndex(arena.arenaData->id);
-            return std::make_unique<BotLogicUniversal>(*this, arena.worldData ? arena.worldData->id : 0, arenaIndex, isFirstSpawn);
+            return std::make_unique<BotLogicUniversal>(*this, arena.worldData ? arena.worldData->id : 0, arenaIndex,
+                                                       isFirstSpawn);
         }
         case GameMode::IO: return std::make_unique<BotLogicIOTutorial>(*this);
         default: return std::make_unique<BotLogicEmpty>(*this);
@@ -57,7 +58,8 @@ void BotController::think(float deltaTime) {
 // A tutorial bot comes once. An arena's bots come back until its spawns are spent.
 bool BotController::maySpawn() const {
     const GameModeBase& mode = *GameCore::GameMode;
-    return (firstSpawn && GameCore::TutorialGame) || (mode.Type() == GameMode::Arena && mode.SpawnedPlayers < mode.MaxPlayers);
+    return (firstSpawn && GameCore::TutorialGame) ||
+           (mode.Type() == GameMode::Arena && mode.SpawnedPlayers < mode.MaxPlayers);
 }
 
 void BotController::Spawn() {

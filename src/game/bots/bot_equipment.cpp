@@ -36,9 +36,10 @@ BotEquipment BotEquipment::Draw(int skillLevel) {
     BotEquipment drawn;
 
     // The smallest budget still fills every slot but the ring's.
-    const EquipItemData* armor = armorGrade.quality == Quality::q1
-                                     ? &data.Equip.defaultArmor
-                                     : data.Equip.GetRandomItemByQuality(PlayerEquipmentItemType::a, *armorGrade.quality);
+    const EquipItemData* armor =
+        armorGrade.quality == Quality::q1
+            ? &data.Equip.defaultArmor
+            : data.Equip.GetRandomItemByQuality(PlayerEquipmentItemType::a, *armorGrade.quality);
     if (armor) AddLevelled(drawn.stats, armor->bonusStats, armorGrade.level);
     if (const WeaponData* weapon = Core::WeaponsData->GetRandomWeaponByQuality(*weaponGrade.quality)) {
         AddLevelled(drawn.stats, weapon->bonusStats, weaponGrade.level);

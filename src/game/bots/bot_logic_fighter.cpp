@@ -73,14 +73,16 @@ void BotLogicFighter::updateTargetPlayer(float deltaTime, size_t firstCandidate)
 }
 
 bool BotLogicFighter::canAttack(const Character& other, float within) const {
-    return other.Spawned && !other.IsInvisiable && Utils::CheckPlanarDistance(character.Position(), other.Position(), within) &&
+    return other.Spawned && !other.IsInvisiable &&
+           Utils::CheckPlanarDistance(character.Position(), other.Position(), within) &&
            !hasObstaclesBetween(other.Position());
 }
 
 bool BotLogicFighter::hasObstaclesBetween(Vec3 point) const {
     const Vec3 way = point - character.Position();
     const float length = std::min(character.weapon->chosenSlot.distance, glm::length(way));
-    return Physics::Raycast(character.Position() + kUp * kEyeHeight, way, length, Layers::Mask("Obstacles")).has_value();
+    return Physics::Raycast(character.Position() + kUp * kEyeHeight, way, length, Layers::Mask("Obstacles"))
+        .has_value();
 }
 
 float BotLogicFighter::targetDistance() const {
@@ -134,7 +136,8 @@ void BotLogicFighter::findWayIntoRing() {
     const BattleRoyaleRing& ring = *GameCore::Ring();
     const float spread = ring.radius() * kFleeTo;
     for (int i = 0; i < kFleeTries; ++i) {
-        if (findPath(ring.randomCenter + Vec3{Random::Range(-spread, spread), 0, Random::Range(-spread, spread)}, kOnGround)) {
+        if (findPath(ring.randomCenter + Vec3{Random::Range(-spread, spread), 0, Random::Range(-spread, spread)},
+                     kOnGround)) {
             runningInsideTimer = kFleeSeconds;
             return;
         }

@@ -31,7 +31,8 @@ StatsContainer BotLogicIOTutorial::GetEquipStats() {
     stats.AddSkinPerks(hero.perks);
     stats.Add(hero.GetStats());
     const int armorId = Core::GameSettings->Bots.TutorialBotArmor;
-    if (const EquipItemData* armor = Core::GameData->Equip.GetItem(armorId, PlayerEquipmentItemType::a)) stats.Add(armor->bonusStats);
+    if (const EquipItemData* armor = Core::GameData->Equip.GetItem(armorId, PlayerEquipmentItemType::a))
+        stats.Add(armor->bonusStats);
     return stats;
 }
 

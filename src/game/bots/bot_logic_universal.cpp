@@ -108,7 +108,8 @@ void BotLogicUniversal::updateMovement(float deltaTime) {
 
     // The player is the last to be picked on.
     const auto& players = GameCore::PlayersInRoom;
-    updateTargetPlayer(deltaTime, size_t(std::ranges::find(players, GameCore::Me.Get(), &Ref<Character>::Get) - players.begin()) + 1);
+    updateTargetPlayer(
+        deltaTime, size_t(std::ranges::find(players, GameCore::Me.Get(), &Ref<Character>::Get) - players.begin()) + 1);
     if (!targetPlayer) return randomMove(deltaTime);
 
     if (shotTimer > 0) shotTimer -= deltaTime;

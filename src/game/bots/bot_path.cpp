@@ -31,7 +31,8 @@ std::optional<Vec3> BotPath::Follow(Vec3 position, float reach, float deltaTime)
         Drop();
         return std::nullopt;
     }
-    while (Utils::CheckPlanarDistance(position, pathPoints[size_t(currentPathPoint)], reach)) headFor(currentPathPoint + 1);
+    while (Utils::CheckPlanarDistance(position, pathPoints[size_t(currentPathPoint)], reach))
+        headFor(currentPathPoint + 1);
 
     const Vec3 way = Planar(pathPoints[size_t(currentPathPoint)] - position);
     secondsWithoutProgress = glm::length(way) < closest ? 0 : secondsWithoutProgress + deltaTime;

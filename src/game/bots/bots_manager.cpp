@@ -19,7 +19,8 @@ SummonController& CreateSummon() {
 FERRO_COMPONENT(BotsManager);
 
 void BotsManager::SpawnBot() {
-    Instantiate(Core::GameSettings->Templates.BotTemplate).SetName("CharacterBot" + std::to_string(Random::Range(1000, 10000)));
+    Instantiate(Core::GameSettings->Templates.BotTemplate)
+        .SetName("CharacterBot" + std::to_string(Random::Range(1000, 10000)));
 }
 
 void BotsManager::SpawnZombie(Character& owner, const std::vector<float>& values) {

@@ -65,7 +65,8 @@ void BotLogicZombie::onSpawned() {
 }
 
 void BotLogicZombie::fight(float deltaTime) {
-    if (!Utils::CheckPlanarDistance(character.Position(), summon.owner->Position(), kLeashLength)) return randomMove(deltaTime);
+    if (!Utils::CheckPlanarDistance(character.Position(), summon.owner->Position(), kLeashLength))
+        return randomMove(deltaTime);
     if (fleesRing(deltaTime)) return;
     updateTargetPlayer(deltaTime, 0);
     if (!targetPlayer) return randomMove(deltaTime);
@@ -74,7 +75,8 @@ void BotLogicZombie::fight(float deltaTime) {
     if ((zombieAttackTimer += deltaTime) <= kBitePeriod || targetDistance() >= kBiteReach) return;
     zombieAttackTimer = 0;
     character.skin->SetThrow();
-    character.ApplyHit(targetPlayer, kBiteDamage, Character::DamageSource::Weapon, character.Obj().Forward(), kBiteRagdollPower);
+    character.ApplyHit(targetPlayer, kBiteDamage, Character::DamageSource::Weapon, character.Obj().Forward(),
+                       kBiteRagdollPower);
 }
 
 void BotLogicZombie::chooseRoamPoint() {

@@ -1,6 +1,7 @@
 // Turns profile changes into saves.
 #include "game/core/core.h"
 #include "game/core/global_events.h"
+#include "game/match/game_core.h"
 #include "game/profile/player_data.h"
 #include "game/services/auth_manager.h"
 
@@ -29,7 +30,7 @@ void Core::onPlayerDataChanged() {
 void Core::RunSaveTimer(float deltaTime) {
     if (!savePlayerDataRequest || savePlayerDataInProgress) return;
     savePlayerDataTimer -= deltaTime;
-    if (savePlayerDataTimer >= 0) return;
+    if (savePlayerDataTimer >= 0 || GameCore::IsHere()) return;
     savePlayerDataInProgress = true;
     savePlayerDataRequest = false;
     Auth->SavePlayerData();

@@ -3,6 +3,8 @@
 #include "game/audio/audio_manager.h"
 #include "game/core/core.h"
 #include "game/core/scenes_loader.h"
+#include "game/match/game_core.h"
+#include "game/match/room_connection.h"
 #include "game/profile/player_data.h"
 #include "game/progression/quests_manager.h"
 #include "game/services/analytics.h"
@@ -16,12 +18,16 @@ namespace {
 
 Routine waitAndStartGame() {
     constexpr float kCurtainSeconds = 0.3f;
+<<<<<<< HEAD
     LobbyCharacterManager::CleanBeforeExit();
+=======
+    GameCore::CleanBeforeExit();
+>>>>>>> e372c13 (Lead the scene flow into matches)
     Log::Info("Enter waitAndStartGame isOnline=False");
     Core::UI->SetState(UIState::Loading);
     co_await Seconds(kCurtainSeconds);
     Core::Quests->ResetOneGameQuests();
-    Core::LoadGameScene({});
+    Core::LoadGameScene([] { Core::Connection->JoinRoom(); });
 }
 
 void SetUpLobby() {
@@ -43,11 +49,12 @@ void Core::StartGame(bool isOnline) {
 }
 
 void Core::GoToTheFirstEasyGame() {
+    GameCore::TargetGameMode = GameMode::IO;
     StartGame(false);
 }
 
 void Core::LoadGameScene(OnSceneLoaded callback) {
-    const bool inWorld = false;
+    const bool inWorld = GameCore::TargetGameMode == GameMode::Arena;
     LoadGameScene(inWorld ? ScenesLoader::GetArenaLevel() : ScenesLoader::GetRandomLevel(), std::move(callback));
 }
 
@@ -62,7 +69,11 @@ void Core::LoadGameScene(std::string sceneName, OnSceneLoaded callback) {
 }
 
 void Core::LoadLobbyScene(OnSceneLoaded callback) {
+<<<<<<< HEAD
     UI->quit->Hide();
+=======
+    GameCore::CleanBeforeExit();
+>>>>>>> e372c13 (Lead the scene flow into matches)
     UI->SetState(UIState::Loading);
     Loader->LoadScene(ScenesLoader::Lobby, [callback = std::move(callback)] {
         SetUpLobby();

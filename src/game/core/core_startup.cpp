@@ -6,6 +6,7 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "game/audio/audio_manager.h"
+#include "game/combat/input/player_input.h"
 #include "game/core/core.h"
 #include "game/core/global_events.h"
 #include "game/core/local_settings.h"
@@ -16,6 +17,8 @@
 #include "game/data/game_settings.h"
 #include "game/data/weapons_data.h"
 #include "game/localization/localization.h"
+#include "game/match/game_core.h"
+#include "game/match/room_connection.h"
 #include "game/monetization/ads_manager.h"
 #include "game/monetization/app_store.h"
 #include "game/profile/player_data.h"
@@ -57,6 +60,7 @@ void Core::OnStart() {
 Routine Core::StartUp() {
     constexpr float kSettleSeconds = 0.15f;
     BecomeInstance();
+    GameCore::Reset();
     Utils::rng = Rng(Random::Cosmetic().Next());
     Ads = CreateInstance<AdsManager>();
     Ads->Init();
@@ -120,7 +124,9 @@ Routine Core::CheckAdsAndConsent() {
 
 Routine Core::CreateManagers() {
     Auth = CreateInstance<AuthManager>();
+    CreateInstance<InputManager>();
     CreateInstance<GlobalEvents>();
+    Connection = CreateInstance<RoomConnection>();
     Store = CreateInstance<AppStore>();
     Audio = CreateInstance<AudioManager>();
     Leaderboards = CreateInstance<LeaderboardsManager>();
@@ -181,6 +187,7 @@ void Core::PrepareLobby() {
     WaitBefore(kLeaveSeconds, [] {
         LogVersionAndLaunch();
         if (!FirstLaunch) return GoToLobby();
+        GameCore::TutorialGame = true;
         GoToTheFirstEasyGame();
     });
 }

@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/scenes.h"
 #include "game/data/worlds_data.h"
+#include "game/match/game_core.h"
 
 namespace ferro {
 namespace {
@@ -24,7 +25,7 @@ void ScenesLoader::LoadScene(std::string name, OnSceneLoaded callback) {
 }
 
 std::string ScenesLoader::GetArenaLevel() {
-    return Arena0;
+    return GameCore::CurrentArenaData->sceneName;
 }
 
 std::string ScenesLoader::GetRandomLevel() {

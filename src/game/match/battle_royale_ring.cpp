@@ -49,7 +49,8 @@ void BattleRoyaleRing::OnFrame(float deltaTime) {
     if (Character::meWaitingForAdsLife) return;
     const int left = GameCore::GameMode->LeftPlayers;
     startScaling |= GameCore::GameMode->Type() == GameMode::BattleRoyale || left <= kClosingPlayers;
-    if (startScaling) setScale(std::max(minScale, scale - deltaTime * scaleSpeed * (float(left) / kClosingPlayers + 1)));
+    if (startScaling)
+        setScale(std::max(minScale, scale - deltaTime * scaleSpeed * (float(left) / kClosingPlayers + 1)));
 }
 
 }  // namespace ferro

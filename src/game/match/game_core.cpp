@@ -37,7 +37,8 @@ constexpr float kAbandonDelay = 1;
 template <class T>
 T* Required() {
     T* component = Scenes::Find<T>();
-    if (!component) throw AssetError(fmt::format("Scenes/{}.json: a battle scene needs a {}", Scenes::Current(), TypeName<T>()));
+    if (!component)
+        throw AssetError(fmt::format("Scenes/{}.json: a battle scene needs a {}", Scenes::Current(), TypeName<T>()));
     return component;
 }
 

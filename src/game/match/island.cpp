@@ -41,8 +41,10 @@ void PlayerTeleportPoint::OnCreate() {
 
 void PlayerTeleportPoint::SetType(IslandType type) {
     isle->SetActive(true);
-    for (Object* object : {healChar, healthLabel, trainerChar, trainerLabel}) object->SetActive(type == IslandType::End);
-    for (Object* object : {damageChar, damageLabel, maxHealthChar, maxHealthLabel}) object->SetActive(type == IslandType::Start);
+    for (Object* object : {healChar, healthLabel, trainerChar, trainerLabel})
+        object->SetActive(type == IslandType::End);
+    for (Object* object : {damageChar, damageLabel, maxHealthChar, maxHealthLabel})
+        object->SetActive(type == IslandType::Start);
     updateDeveloper();
 }
 

@@ -15,11 +15,13 @@ constexpr float kClearOfPlayer = 12;
 constexpr float kClearInTutorial = 1.5f;
 
 bool IsNear(const Character* character, const Object& point, float distance) {
-    return character && character->Initialized && Utils::CheckPlanarDistance(character->Position(), point.Position(), distance);
+    return character && character->Initialized &&
+           Utils::CheckPlanarDistance(character->Position(), point.Position(), distance);
 }
 
 bool IsTaken(const Object& point, float distance) {
-    return std::ranges::any_of(GameCore::PlayersInRoom, [&](const Character* other) { return IsNear(other, point, distance); });
+    return std::ranges::any_of(GameCore::PlayersInRoom,
+                               [&](const Character* other) { return IsNear(other, point, distance); });
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "game/ui/heroes/perk_widgets.h"
 #include "game/ui/heroes/ui_skins.h"
 #include "game/ui/heroes/ui_skins_portal.h"
+#include "game/ui/hud/ui_game.h"
+#include "game/ui/hud/ui_level_progress_effect.h"
 #include "game/ui/lobby/lobby_character_manager.h"
 #include "game/ui/lobby/top_bar.h"
 #include "game/ui/lobby/ui_game_worlds.h"
@@ -58,6 +60,8 @@ void UICore::InitReferences() {
     Obj().KeepAcrossScenes();
     Find(loader);
     Find(back);
+    Find(battle);
+    Find(levelProgressEffect);
     Find(loadingAds);
     Find(leaderboards);
     Find(miner);
@@ -105,6 +109,7 @@ void UICore::SetState(UIState newState) {
 // The order counts: a screen that hides may set something up on one that was shown before it.
 void UICore::ShowScreens() {
     loader->SetActive(state == Loading);
+    battle->SetActive(IsAnyOf(state, Game, GameMenu));
     leaderboards->SetActive(state == Leaderboards);
     trophyRoad->SetActive(state == TrophyRoad);
     spellBook->SetActive(state == Spellbook);
@@ -166,9 +171,7 @@ void UICore::BackAction() {
             if (!equipUpgrade->Active) return Leave(*slotEquip, Lobby);
             equipUpgrade->Hide();
             return slotEquip->Show();
-        case ConnectingToGame:
-            SetState(Loading);
-            return Core::LoadLobbyScene([] { Core::UI->SetState(Lobby); });
+        case ConnectingToGame: SetState(Loading); return Core::LoadLobbyScene([] { Core::UI->SetState(Lobby); });
         default: return;
     }
 }

@@ -13,6 +13,8 @@ class UIBase;
 class UIEquipItem;
 class UIEquipUpgrade;
 class UIGDPR;
+class UIGame;
+class UILevelProgressEffect;
 class UIGameWorlds;
 class UILeaderboards;
 class UILevelUp;
@@ -94,6 +96,8 @@ public:
 
     Ref<UILoader> loader;
     Ref<UIBack> back;
+    Ref<UIGame> battle;
+    Ref<UILevelProgressEffect> levelProgressEffect;
     Ref<UILobby> lobby;
     Ref<UIBank> bank;
     Ref<UISettings> settings;

@@ -277,7 +277,8 @@ private:
     Ref<CharacterRotatingWeapon> rotatingWeapon;
     Ref<MagicWall> shieldGraphics;
     std::vector<Ref<ParticleSystem>> stepsParticles;
-    Ref<ParticleSystem> cloudParticles, collectParticles, healParticle, perkParticle, respawnParticle, lifestealParticle;
+    Ref<ParticleSystem> cloudParticles, collectParticles, healParticle, perkParticle, respawnParticle,
+        lifestealParticle;
     Ref<ParticleSystem> dashParticles, attackDashParticles, shadowDashParticles, invisiableParticles;
     Ref<ParticleSystem> flameAuraParticles, deathParticles;
     Ref<Object> frostMarker, dirtMarker, stunMarker, groundMarker;

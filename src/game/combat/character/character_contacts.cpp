@@ -149,7 +149,8 @@ void Character::touchIsland(const Object& marker) {
         const auto grant = [self = Ref(this), bonus] {
             if (self) self->grantIslandBonus(bonus);
         };
-        Core::UI->confirmGameBonusAds->Show(grant, [] {}, type);
+        Core::UI->confirmGameBonusAds->Show(
+            grant, [] {}, type);
     };
     if (marker.Get<HealPoint>()) offer(IslandBonus::Heal, Popup::Heal);
     if (marker.Get<PerkPoint>()) offer(IslandBonus::Perk, Popup::Perk);
@@ -238,7 +239,8 @@ void Character::checkBonusPoints() {
 }
 
 bool Character::tryBonusPoint(int x, int z) {
-    if (!Utils::CheckPlanarDistance(Position(), Vec3(x, 0, z), 1) || !GameCore::Bonuses->TryToGetPoint(x, z)) return false;
+    if (!Utils::CheckPlanarDistance(Position(), Vec3(x, 0, z), 1) || !GameCore::Bonuses->TryToGetPoint(x, z))
+        return false;
     if (const int heal = passivesTrigger->GetCollectorValue(); heal > 0) addHealth(heal);
     AddExp(kBonusPointExp);
     GameCore::AddBottle(viewID, 1);

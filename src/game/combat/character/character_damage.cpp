@@ -60,7 +60,8 @@ void Character::ApplyHit(Character* toChar, int64_t damage, DamageSource source,
     if (!toChar) return;
     if (isQuadDamagePowerUpActive) damage = ScaleDamage(damage, kQuadDamageFactor);
 
-    const float critChance = kBaseCritChance + kCritChancePerLevel * float(perksProgress->GetPerkLevel(PerkType::CritChance));
+    const float critChance =
+        kBaseCritChance + kCritChancePerLevel * float(perksProgress->GetPerkLevel(PerkType::CritChance));
     const bool isCritical = Random::Value() < critChance && toChar->isBot();
     if (isCritical) damage = ScaleDamage(damage, kCritFactor);
 
@@ -75,7 +76,8 @@ void Character::ApplyHit(Character* toChar, int64_t damage, DamageSource source,
     GameCore::AddHit(viewID);
 }
 
-bool Character::ApplyDamage(int64_t damage, Character* from, bool isCritical, bool poisonAttack, DamageSource damageSource) {
+bool Character::ApplyDamage(int64_t damage, Character* from, bool isCritical, bool poisonAttack,
+                            DamageSource damageSource) {
     const bool suicide = damageSource == DamageSource::Suicide;
     if (!suicide) {
         // A winner is safe too: a stray shot must not kill them on their way to the island.
@@ -134,7 +136,8 @@ float Character::sourceFactor(DamageSource source) const {
 
 void Character::creditPlayerHit(const Character& player, DamageSource source) const {
     if (source == DamageSource::Poison && isDead()) Core::Quests->Trigger(QuestType::q_kill_by_poison, 1);
-    if (source == DamageSource::Weapon && Utils::GetPlanarDistance(player.Position(), Position()) >= kBullseyeDistance) {
+    if (source == DamageSource::Weapon &&
+        Utils::GetPlanarDistance(player.Position(), Position()) >= kBullseyeDistance) {
         Core::UI->battle->ShowEffect(EffectType::Bullseye);
         Core::Quests->Trigger(QuestType::q_get_n_bullseye, 1);
     }
@@ -225,7 +228,8 @@ void Character::applyFlameAura() {
     Crowd crowd;
     for (Character* target : FindAround(Position(), kRadius, crowd)) {
         if (!isTargetOkay(target)) continue;
-        ApplyHit(target, flameAuraDamage, DamageSource::Aoe, Normalized(target->Position() - Position()), kRagdollPower);
+        ApplyHit(target, flameAuraDamage, DamageSource::Aoe, Normalized(target->Position() - Position()),
+                 kRagdollPower);
     }
 }
 
@@ -234,7 +238,8 @@ void Character::updateFieryFootprints() {
     constexpr float kDamageFactor = 0.2f;
     if (!fieryFootprints || glm::distance(Position(), prevFieryFootprints) <= 1) return;
     prevFieryFootprints = Position();
-    FireArea::LaySquare(*this, Position(), Obj().Rotation(), kSeconds, TruncateToLong(weapon->getFinalDamage() * kDamageFactor));
+    FireArea::LaySquare(*this, Position(), Obj().Rotation(), kSeconds,
+                        TruncateToLong(weapon->getFinalDamage() * kDamageFactor));
 }
 
 }  // namespace ferro

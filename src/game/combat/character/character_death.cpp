@@ -21,7 +21,7 @@
 #include "game/ui/hud/ui_game.h"
 #include "game/ui/hud/ui_life_for_ads.h"
 #include "game/ui/lobby/ui_lobby.h"
-#include "game/ui/ui_ads_loading.h"
+#include "game/ui/rewards/ads_loading.h"
 #include "game/ui/ui_core.h"
 
 namespace ferro {
@@ -37,7 +37,8 @@ constexpr int kArenaWithInterstitial = 2;
 
 bool MayReviveForAd(const PerksProgress& progress) {
     const GameMode mode = GameCore::TargetGameMode;
-    const bool allowed = mode == GameMode::IO || (mode != GameMode::BossFight && GameCore::GameMode->LeftPlayers > kEndgamePlayers);
+    const bool allowed =
+        mode == GameMode::IO || (mode != GameMode::BossFight && GameCore::GameMode->LeftPlayers > kEndgamePlayers);
     return allowed && !progress.adsRespawnTaken && Core::Ads->IsVideoReady(AdsPlacement::rewarded);
 }
 
@@ -125,7 +126,7 @@ void Character::dropPortalCrystals() {
 void Character::sendFinishGameAnalytics() const {
     const CharacterStats& stats = *GameCore::MinePlayerStats;
     Analytics::GameFinished(EnumName(GameCore::TargetGameMode), Core::IsLastRequestedGameOnline, stats.Level,
-                                  Core::UI->battle->leaderboard->PlayerPlace(), stats.Kills, stats.GameTime);
+                            Core::UI->battle->leaderboard->PlayerPlace(), stats.Kills, stats.GameTime);
 }
 
 Routine Character::waitAdsAndGoNextArena(Ref<Character> self) {

@@ -10,7 +10,7 @@
 #include "game/match/game_core.h"
 #include "game/ui/hud/ui_confirm_game_bonus_ads.h"
 #include "game/ui/hud/ui_developer_message.h"
-#include "game/ui/ui_ads_loading.h"
+#include "game/ui/rewards/ads_loading.h"
 #include "game/ui/ui_core.h"
 
 namespace ferro {
@@ -65,7 +65,8 @@ void Character::Land(Vec3 takeOff) {
 
 void Character::updateSkin() {
     constexpr float kRunningFrom = 0.01f;
-    skin->UpdateRun(Utils::GetPlanarDistance(std::exchange(prevPosition, Position()), Position()) > kRunningFrom, false);
+    skin->UpdateRun(Utils::GetPlanarDistance(std::exchange(prevPosition, Position()), Position()) > kRunningFrom,
+                    false);
 }
 
 // Dust rises in the first moments of a run, and after a sharp turn.
@@ -75,7 +76,8 @@ void Character::updateCloudParticles(float deltaTime) {
     constexpr float kDustySeconds = 0.3f;
 
     const float angle = SignedAngle(input->Move, {0, 1});
-    const bool restarted = std::abs(angle - std::exchange(prevAngle, angle)) > kSharpTurn || Normalized(velocity) == kZero;
+    const bool restarted =
+        std::abs(angle - std::exchange(prevAngle, angle)) > kSharpTurn || Normalized(velocity) == kZero;
     if (restarted) nonZeroVelocityTimer = 0;
     nonZeroVelocityTimer += deltaTime;
     cloudParticlesTimer += deltaTime;

@@ -69,7 +69,7 @@ void Character::onPerkUpgraded(PerkType type, int level, bool fromLevelUp) {
     updateDamageFactors();
     if (isMine() && fromLevelUp) {
         Analytics::SendSkillUpgrade(EnumName(type), EnumName(GameCore::TargetGameMode), Core::IsLastRequestedGameOnline,
-                                          perksProgress->gameLevel, Core::Player->Stats().GamesPlayed);
+                                    perksProgress->gameLevel, Core::Player->Stats().GamesPlayed);
     }
     updateMoveSpeed();
     onPerksUpgraded.Raise(type, level);

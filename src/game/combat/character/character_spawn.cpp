@@ -88,8 +88,9 @@ void Character::resetStates() {
     SetAstralForm(false);
     SetRage(false);
     SetInvisiable(false);
-    for (Object* effect : {&shieldGraphics->Obj(), meleeActionEffect.Get(), circleActionEffect.Get(), frostbiteEffect.Get(),
-                           &dashParticles->Obj(), &attackDashParticles->Obj(), &shadowDashParticles->Obj()}) {
+    for (Object* effect :
+         {&shieldGraphics->Obj(), meleeActionEffect.Get(), circleActionEffect.Get(), frostbiteEffect.Get(),
+          &dashParticles->Obj(), &attackDashParticles->Obj(), &shadowDashParticles->Obj()}) {
         effect->SetActive(false);
     }
     isWhirlActive = false;
@@ -99,6 +100,7 @@ void Character::resetStates() {
     activePowerUps.clear();
     velocity = kZero;
     deathTimer = 0;
+    if (isBot()) playerUI->ClearPassives();
 }
 
 void Character::resetProgress() {

@@ -63,7 +63,8 @@ void PassivesTrigger::updateStacks(Stacks& stacks) {
     const PerkData* perk = held(stacks.type);
     if (!perk) return;
     if (expiries.empty()) return owner.playerUI->CancelPassive(perk);
-    owner.playerUI->SetPassiveData(perk, float(expiries.back() - Clock::Now()) / perk->reloadTime, int(expiries.size()));
+    owner.playerUI->SetPassiveData(perk, float(expiries.back() - Clock::Now()) / perk->reloadTime,
+                                   int(expiries.size()));
 }
 
 float PassivesTrigger::sumFactor(const Stacks& stacks) const {

@@ -72,7 +72,7 @@ private:
     bool fire(PerkType type);
     Routine passiveTimerAction(int slot, const PerkData* perk);
 
-    Character& owner;                       // on the same object
+    Character& owner;                          // on the same object
     std::array<double, 2> skinPassivesTime{};  // by slot: when the cooldown ends
     Stacks passions{PerkType::pPassion}, pursuites{PerkType::pPursuit};
     Stacks bloodlusts{PerkType::pBloodLust}, excitements{PerkType::pExcitement};

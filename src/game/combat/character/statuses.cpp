@@ -15,7 +15,12 @@ constexpr int kParticlesPerTick = 2;
 }  // namespace
 
 BaseCharStatus::BaseCharStatus(Character& owner, float timer, float period)
-    : owner(owner), totalTime(timer), period(period), isInfined(timer >= kEndlessFrom), timer(timer), lastTickTime(timer) {}
+    : owner(owner),
+      totalTime(timer),
+      period(period),
+      isInfined(timer >= kEndlessFrom),
+      timer(timer),
+      lastTickTime(timer) {}
 
 void BaseCharStatus::addOver(const BaseCharStatus& newStatus) {
     isFinished = false;

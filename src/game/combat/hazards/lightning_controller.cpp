@@ -53,7 +53,8 @@ void LightningController::moveFrom(Character& target) {
 Character* LightningController::nextTarget() const {
     if (int(chars.size()) > maxMoves || !currentTarget) return nullptr;
     return GameCore::NearestOnScreen(currentTarget->Position(), kChainRange, [this](const Character& character) {
-        return !character.isDead() && &character != owner.Get() && std::ranges::count(chars, &character, &Ref<Character>::Get) == 0;
+        return !character.isDead() && &character != owner.Get() &&
+               std::ranges::count(chars, &character, &Ref<Character>::Get) == 0;
     });
 }
 

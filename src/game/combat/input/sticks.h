@@ -6,7 +6,8 @@
 
 namespace ferro {
 
-// Writes an axis of the InputManager from the first finger in its zone: the part of the screen that its Box's area names.
+// Writes an axis of the InputManager from the first finger in its zone: the part of the screen that its Box's area
+// names.
 class TouchAxis : public Component {
 public:
     void Load(ComponentFields& f) override;

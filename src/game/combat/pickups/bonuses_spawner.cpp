@@ -102,7 +102,8 @@ void BonusesSpawner::RemoveAll() {
 
 const Object* BonusesSpawner::GetBonusInRaius(Vec3 position, float radius) const {
     for (const PowerUp* stand : powerUps) {
-        if (stand && stand->isReady && Utils::CheckPlanarDistance(stand->Obj().Position(), position, radius)) return &stand->Obj();
+        if (stand && stand->isReady && Utils::CheckPlanarDistance(stand->Obj().Position(), position, radius))
+            return &stand->Obj();
     }
     return nullptr;
 }

@@ -60,7 +60,9 @@ void DroppedItem::TakeEffect() {
 
 void PortalCrystal::Activate(Vec3 position, const Character* magnetTo) {
     const Vec3 scatter = AnyDirection();
-    drop(position, magnetTo ? Normalized(magnetTo->Position() - position) + scatter * Random::Range(0.f, kCrystalScatter) : scatter,
+    drop(position,
+         magnetTo ? Normalized(magnetTo->Position() - position) + scatter * Random::Range(0.f, kCrystalScatter)
+                  : scatter,
          *graphicsGeneral);
 }
 
@@ -100,7 +102,8 @@ void HealthsItemsManager::OnFrame(float deltaTime) {
     updateTimer = 0;
     for (size_t i = healthOnBoard.size(); i-- > 0;) {
         HealthItem& item = *healthOnBoard[i];
-        if (item.Age() > kForgottenAge && glm::distance(item.Obj().Position(), GameCore::Me->Position()) > kForgottenDistance) {
+        if (item.Age() > kForgottenAge &&
+            glm::distance(item.Obj().Position(), GameCore::Me->Position()) > kForgottenDistance) {
             RemoveItem(item);
         }
     }

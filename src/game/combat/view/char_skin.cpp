@@ -220,7 +220,8 @@ void CharSkin::spawnBulletWithDelay() {
     const SpellData* spell = owner->Spell();
     if (!spell) {
         Log::Error("No spell for elements: ");
-        for (const ElementData* element : owner->perksProgress->GetElements()) Log::Error("{}", EnumName(element->type));
+        for (const ElementData* element : owner->perksProgress->GetElements())
+            Log::Error("{}", EnumName(element->type));
         return;
     }
 

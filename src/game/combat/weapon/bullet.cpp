@@ -66,7 +66,8 @@ void Bullet::Throw(const Launch& launch) {
     flight.dontTouchThisCharacter = launch.dontTouchThisCharacter;
     flight.maxDistance = launch.maxDistance * (launch.isSplit ? 1 : perks.GetPerkValue(PerkType::ThrowDistance));
     flight.piercesPlayers = perks.Has(PerkType::BulletPlayersPenetration) || carried(PerkType::PlayersPenetration);
-    flight.piercesObstacles = perks.Has(PerkType::BulletObstaclesPenetration) || carried(PerkType::ObstaclesPenetration);
+    flight.piercesObstacles =
+        perks.Has(PerkType::BulletObstaclesPenetration) || carried(PerkType::ObstaclesPenetration);
     flight.rebounds = perks.Has(PerkType::BulletObstaclesRebound) || carried(PerkType::BulletObstaclesRebound);
 
     flight.damageFactor = launch.damageFactor;
@@ -74,7 +75,8 @@ void Bullet::Throw(const Launch& launch) {
     if (carried(PerkType::BurnInRadius)) flight.damageFactor *= kBurnAuraDamageFactor;
     if (carried(PerkType::Whirl)) flight.damageFactor = 0;
 
-    float speed = spell->bulletSpeed * (owner->isBot() ? kBotSpeedFactor : 1) * perks.GetPerkValue(PerkType::BulletSpeed);
+    float speed =
+        spell->bulletSpeed * (owner->isBot() ? kBotSpeedFactor : 1) * perks.GetPerkValue(PerkType::BulletSpeed);
     if (carried(PerkType::InstaBullet)) speed = kInstaSpeed;
     if (launch.isSplit) speed = kSplitSpeed;
     Obj().SetPosition(launch.position);
@@ -180,7 +182,8 @@ void Bullet::rebound() {
     constexpr float kRayLength = 3.5f;
     constexpr float kRayHeight = 0.5f;
     const Vec3 forward = Obj().Forward();
-    const auto hit = Physics::Raycast(Obj().Position() - forward + kUp * kRayHeight, forward, kRayLength, Layers::Mask("Obstacles"));
+    const auto hit =
+        Physics::Raycast(Obj().Position() - forward + kUp * kRayHeight, forward, kRayLength, Layers::Mask("Obstacles"));
     const Vec3 slope = hit ? glm::abs(hit->normal) : kUp;
     const bool slanted = slope.y < slope.x && slope.y < slope.z;
     setVelocity(slanted ? glm::reflect(forward, Planar(hit->normal)) : -rb->velocity);

@@ -60,7 +60,8 @@ void Bullet::updateAutoAim(const SpellPerk& perk, float deltaTime) {
 void Bullet::updateFireTrail(const SpellPerk& perk) {
     if (flight.distanceCounter - flight.fireAreaPrevSpawnDistance < kFireTrailSpacing) return;
     Vec3& spot = flight.fireAreaPrevSpawnPos;
-    spot = flight.fireAreaTrailIndex++ == 0 ? Obj().Position() : spot + Normalized(Obj().Position() - spot) * kFireTrailSpacing;
+    spot = flight.fireAreaTrailIndex++ == 0 ? Obj().Position()
+                                            : spot + Normalized(Obj().Position() - spot) * kFireTrailSpacing;
     flight.fireAreaPrevSpawnDistance = flight.distanceCounter;
     FireArea::LaySquare(*owner, spot, Obj().Rotation(), perk.value, damageTimes(perk.value2));
 }

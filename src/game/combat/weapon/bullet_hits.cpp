@@ -36,8 +36,8 @@ void Bullet::playerHit(Character& character) {
     hitPlayers.emplace_back(&character);
     if (waveParentBullet) waveParentBullet->hitPlayers.emplace_back(&character);
 
-    owner->ApplyHit(&character, damageTimes(flight.damageFactor * flight.snowBallFactor), Character::DamageSource::Weapon,
-                    Obj().Forward(), spell->radgollPower);
+    owner->ApplyHit(&character, damageTimes(flight.damageFactor * flight.snowBallFactor),
+                    Character::DamageSource::Weapon, Obj().Forward(), spell->radgollPower);
     if (const WeaponView* weapon = owner->weapon->chosenSlot.view; weapon && weaponHolder) {
         character.PlaySound(weapon->hitBodyAudio);
     }
@@ -66,7 +66,8 @@ void Bullet::applyHitEffects(Character& character) {
     if (carried(PerkType::HealDrop) && owner->isMine()) {
         GameCore::Healths->SpawnHealthItem(Obj().Position() + kUp, 1, owner, owner);
     }
-    if (carried(PerkType::Whirl) && !flight.stop && !character.isDead() && !character.isWhirlActive && !character.isStoneForm) {
+    if (carried(PerkType::Whirl) && !flight.stop && !character.isDead() && !character.isWhirlActive &&
+        !character.isStoneForm) {
         whirlChars.push_back({&character, character.Position()});
         character.isWhirlActive = true;
     }
@@ -140,7 +141,8 @@ void Bullet::splitIntoIcicles(Character& hit) {
     }
 }
 
-void Bullet::scatterPieces(const SpellData& pieceSpell, int count, float viewHeight, float damageFactor, Character* spared) {
+void Bullet::scatterPieces(const SpellData& pieceSpell, int count, float viewHeight, float damageFactor,
+                           Character* spared) {
     for (int i = 0; i < count; ++i) {
         const float angle = 2 * kPi * float(i) / float(count);
         Spawn({.spell = &pieceSpell,

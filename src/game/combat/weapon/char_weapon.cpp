@@ -87,7 +87,8 @@ void CharWeapon::update(float deltaTime) {
     if (character->isMine()) showReload();
 
     const PlayerInput& input = *character->input;
-    if (input.Fire && !character->isStuned() && !character->isWhirlActive && chosenSlot.hasWeaponInHands()) startThrow();
+    if (input.Fire && !character->isStuned() && !character->isWhirlActive && chosenSlot.hasWeaponInHands())
+        startThrow();
     if (input.Action1) useAction(0);
     if (input.Action2) useAction(1);
 }
@@ -105,9 +106,12 @@ void CharWeapon::reload(float deltaTime) {
 
 void CharWeapon::showReload() const {
     const auto progress = [](float left, float total) { return left > 0 ? 1 - left / total : 1; };
-    const auto ofAction = [&](size_t i) { return progress(actionSlots[i].actionDelayCounter, actionSlots[i].actionDelay); };
+    const auto ofAction = [&](size_t i) {
+        return progress(actionSlots[i].actionDelayCounter, actionSlots[i].actionDelay);
+    };
     UIGame& hud = *Core::UI->battle;
-    hud.SetReloadProgress(progress(chosenSlot.shotDelayCounter, chosenSlot.GetShotDelayWithPerk(*character->perksProgress)));
+    hud.SetReloadProgress(
+        progress(chosenSlot.shotDelayCounter, chosenSlot.GetShotDelayWithPerk(*character->perksProgress)));
     if (actionSlots.size() > 0) hud.SetAction1ReloadProgress(ofAction(0));
     if (actionSlots.size() > 1) hud.SetAction2ReloadProgress(ofAction(1));
 }

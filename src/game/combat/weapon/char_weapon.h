@@ -36,7 +36,8 @@ struct ActionSlot {
     float actionDelayCounter = 0;
 };
 
-// Turns a character's input into throws and abilities. A throw is only asked for here: CharSkin lets the projectiles go.
+// Turns a character's input into throws and abilities. A throw is only asked for here: CharSkin lets the projectiles
+// go.
 class CharWeapon final : public Component {
 public:
     void Init();

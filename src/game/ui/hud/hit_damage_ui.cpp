@@ -30,7 +30,8 @@ void HitDamageUI::ShowDamage(int64_t damage, bool isCritical, Vec3 worldPosition
     // Fights out of sight must not use up the numbers.
     const Camera* camera = Camera::Main();
     if (!camera || !kNearViewport.Contains(camera->WorldToViewport(worldPosition))) return;
-    const auto free = std::ranges::find_if(textObjects, [](const TextObject& number) { return !number.parentRt->Obj().ActiveSelf(); });
+    const auto free = std::ranges::find_if(
+        textObjects, [](const TextObject& number) { return !number.parentRt->Obj().ActiveSelf(); });
     if (free == textObjects.end()) return;
 
     Rng& rng = Random::Cosmetic();

@@ -75,7 +75,8 @@ void InGameLeaderboard::refresh() {
             SetShown(i >= items.size(), playerItem);
         }
         if (i >= items.size() && !stats.IsMine) continue;
-        (i < items.size() ? items[i] : playerItem)->SetInfo(stats.PlayerName, place, stats.Score(), country, stats.IsMine);
+        (i < items.size() ? items[i] : playerItem)
+            ->SetInfo(stats.PlayerName, place, stats.Score(), country, stats.IsMine);
     }
 }
 

@@ -39,7 +39,8 @@ void KillActionItemUI::ShowKill(std::string_view killer, std::string_view victim
 void KillActionItemUI::ShowStreak(std::string_view name, EffectType streak) {
     const uint32_t color = Core::GameSettings->KillEffects.GetColor(streak).Packed();
     const std::string hex = fmt::format("{:02X}{:02X}{:02X}", color & 0xff, color >> 8 & 0xff, color >> 16 & 0xff);
-    streakField->SetText(Localization::Format("streak_by", BannerText(streak), WithoutMarkup(FirstCharacters(name, maxNameLength)), hex));
+    streakField->SetText(Localization::Format("streak_by", BannerText(streak),
+                                              WithoutMarkup(FirstCharacters(name, maxNameLength)), hex));
     showOnTop(true);
 }
 

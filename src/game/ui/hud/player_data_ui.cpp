@@ -84,7 +84,8 @@ void PlayerDataUI::OnLateFrame(float) {
                        (targetChar->isMine() || !targetChar->IsInvisiable);
     content->SetActive(shown);
     if (!shown) return SetShown(false, levelUpAnimation, actionUIAnimation);
-    box->MoveToScreen(camera->WorldToScreen(targetChar->Position() + kUp * (targetChar->IsSummon ? kSummonHeight : kHeight)));
+    box->MoveToScreen(
+        camera->WorldToScreen(targetChar->Position() + kUp * (targetChar->IsSummon ? kSummonHeight : kHeight)));
 }
 
 void PlayerDataUI::SetName(std::string_view name) {

@@ -202,12 +202,13 @@ void UIGame::UpdatePlayerElements(Elements elements, const PerkData* newPerk) {
 void UIGame::NewElementAnimation(Elements elements, int index, const PerkData* newPerk) {
     newElementImage->SetSprite(newPerk->icon);
     newElementAnimation->Play(newElementClips.at(size_t(index)));
-    Core::WaitBefore(kElementFlightSeconds, [self = Ref(this), held = std::vector(elements.begin(), elements.end()), newPerk] {
-        if (!self) return;
-        self->UpdatePlayerElements(held, newPerk);
-        SetShown(true, self->fireBtnNewSpellFx);
-        self->fireBtnNewSpellFx->Play();
-    });
+    Core::WaitBefore(kElementFlightSeconds,
+                     [self = Ref(this), held = std::vector(elements.begin(), elements.end()), newPerk] {
+                         if (!self) return;
+                         self->UpdatePlayerElements(held, newPerk);
+                         SetShown(true, self->fireBtnNewSpellFx);
+                         self->fireBtnNewSpellFx->Play();
+                     });
 }
 
 }  // namespace ferro

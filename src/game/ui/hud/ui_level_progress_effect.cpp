@@ -32,7 +32,7 @@ void CanvasParticle::Run(Vec2 start, Vec2 end, const Curve& curve) {
 
 void CanvasParticle::OnFrame(float deltaTime) {
     timer += deltaTime;
-    timer < animationTime && offsetCurve ? place() : Obj().SetActive(false);
+    timer < animationTime&& offsetCurve ? place() : Obj().SetActive(false);
 }
 
 void CanvasParticle::place() {
