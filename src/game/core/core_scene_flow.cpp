@@ -18,11 +18,8 @@ namespace {
 
 Routine waitAndStartGame() {
     constexpr float kCurtainSeconds = 0.3f;
-<<<<<<< HEAD
     LobbyCharacterManager::CleanBeforeExit();
-=======
     GameCore::CleanBeforeExit();
->>>>>>> e372c13 (Lead the scene flow into matches)
     Log::Info("Enter waitAndStartGame isOnline=False");
     Core::UI->SetState(UIState::Loading);
     co_await Seconds(kCurtainSeconds);
@@ -69,11 +66,8 @@ void Core::LoadGameScene(std::string sceneName, OnSceneLoaded callback) {
 }
 
 void Core::LoadLobbyScene(OnSceneLoaded callback) {
-<<<<<<< HEAD
     UI->quit->Hide();
-=======
     GameCore::CleanBeforeExit();
->>>>>>> e372c13 (Lead the scene flow into matches)
     UI->SetState(UIState::Loading);
     Loader->LoadScene(ScenesLoader::Lobby, [callback = std::move(callback)] {
         SetUpLobby();

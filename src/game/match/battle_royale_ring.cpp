@@ -29,7 +29,7 @@ void BattleRoyaleRing::Load(ComponentFields& f) {
 
 void BattleRoyaleRing::Init() {
     if (!spawnPoints.empty()) randomCenter = Random::Pick(spawnPoints)->Position();
-    Obj().SetPosition(randomCenter);
+    graphics->SetPosition(Planar(randomCenter) + kUp * graphics->Position().y);
     setScale(startScale);
     startScaling = false;
     SetShown(false);

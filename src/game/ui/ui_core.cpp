@@ -17,6 +17,13 @@
 #include "game/ui/heroes/ui_skins.h"
 #include "game/ui/heroes/ui_skins_portal.h"
 #include "game/ui/hud/ui_game.h"
+#include "game/ui/hud/ui_choose_perk.h"
+#include "game/ui/hud/ui_confirm_game_bonus_ads.h"
+#include "game/ui/hud/ui_developer_message.h"
+#include "game/ui/hud/ui_game_menu.h"
+#include "game/ui/hud/ui_input_tutorial.h"
+#include "game/ui/hud/ui_life_for_ads.h"
+#include "game/ui/hud/ui_next_arena_alert.h"
 #include "game/ui/hud/ui_level_progress_effect.h"
 #include "game/ui/lobby/lobby_character_manager.h"
 #include "game/ui/lobby/top_bar.h"
@@ -61,6 +68,13 @@ void UICore::InitReferences() {
     Find(loader);
     Find(back);
     Find(battle);
+    Find(choosePerk);
+    Find(confirmGameBonusAds);
+    Find(developerMessage);
+    Find(gameMenu);
+    Find(inputTutorial);
+    Find(lifeForAds);
+    Find(nextArenaAlert);
     Find(levelProgressEffect);
     Find(loadingAds);
     Find(leaderboards);
@@ -110,6 +124,8 @@ void UICore::SetState(UIState newState) {
 void UICore::ShowScreens() {
     loader->SetActive(state == Loading);
     battle->SetActive(IsAnyOf(state, Game, GameMenu));
+    gameMenu->SetActive(state == GameMenu);
+    if (IsAnyOf(state, Lobby, GameRewards)) choosePerk->Hide();
     leaderboards->SetActive(state == Leaderboards);
     trophyRoad->SetActive(state == TrophyRoad);
     spellBook->SetActive(state == Spellbook);

@@ -126,7 +126,7 @@ void Character::dropPortalCrystals() {
 void Character::sendFinishGameAnalytics() const {
     const CharacterStats& stats = *GameCore::MinePlayerStats;
     Analytics::GameFinished(EnumName(GameCore::TargetGameMode), Core::IsLastRequestedGameOnline, stats.Level,
-                            Core::UI->battle->leaderboard->PlayerPlace(), stats.Kills, stats.GameTime);
+                            Core::UI->battle->leaderboard->PlayerPlace, stats.Kills, stats.GameTime);
 }
 
 Routine Character::waitAdsAndGoNextArena(Ref<Character> self) {

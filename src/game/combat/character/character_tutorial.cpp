@@ -20,23 +20,23 @@ UIInputTutorial& Hints() {
 }  // namespace
 
 void Character::onTutorialSpawn() {
-    if (UIInputTutorial::MoveStepComplete()) return;
+    if (UIInputTutorial::MoveStepComplete.IsDone()) return;
     after(kPause, [] { Hints().ShowMoveStep(); });
 }
 
 void Character::onTutorialMove() {
-    if (UIInputTutorial::MoveStepComplete()) return;
-    UIInputTutorial::SetMoveStepComplete();
+    if (UIInputTutorial::MoveStepComplete.IsDone()) return;
+    UIInputTutorial::MoveStepComplete.Complete();
     Analytics::TutorialStepEvent("2_moveEnd");
     after(kPause, [] { Hints().Hide(); });
     after(2 * kPause, [] { Hints().ShowFireStep(); });
 }
 
 void Character::onTutorialThrow() {
-    if (UIInputTutorial::FireStepComplete()) return;
+    if (UIInputTutorial::FireStepComplete.IsDone()) return;
     after(kPause, [this] {
-        if (UIInputTutorial::FireStepComplete()) return;  // by an earlier throw of the same half second
-        UIInputTutorial::SetFireStepComplete();
+        if (UIInputTutorial::FireStepComplete.IsDone()) return;  // by an earlier throw of the same half second
+        UIInputTutorial::FireStepComplete.Complete();
         Hints().Hide();
         Analytics::TutorialStepEvent("4_fireEnd");
         after(kPause, [] { Hints().ShowKillStep(); });
@@ -44,15 +44,15 @@ void Character::onTutorialThrow() {
 }
 
 void Character::checkTutorialKills() {
-    if (Kills == kFirstKills && !UIInputTutorial::KillStepComplete()) {
-        UIInputTutorial::SetKillStepComplete();
+    if (Kills == kFirstKills && !UIInputTutorial::KillStepComplete.IsDone()) {
+        UIInputTutorial::KillStepComplete.Complete();
         Analytics::TutorialStepEvent("6_killsEnd");
         after(kPause, [this] {
             Hints().ShowElementsStep1();
             AddExp(missingExp());
         });
-    } else if (Kills == kSecondKills && !UIInputTutorial::KillStep2Complete()) {
-        UIInputTutorial::SetKillStep2Complete();
+    } else if (Kills == kSecondKills && !UIInputTutorial::KillStep2Complete.IsDone()) {
+        UIInputTutorial::KillStep2Complete.Complete();
         Analytics::TutorialStepEvent("10_killsEnd");
         after(kPause, [this] {
             Hints().ShowElementsStep2();

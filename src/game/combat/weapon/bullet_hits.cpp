@@ -10,6 +10,7 @@
 #include "game/core/core.h"
 #include "game/data/game_settings.h"
 #include "game/data/spells_data.h"
+#include "game/data/weapons_data.h"
 #include "game/match/game_core.h"
 
 namespace ferro {
