@@ -68,6 +68,7 @@ Routine Core::StartUp() {
 
     Player->SetDefaults();
     LoadDesignAssets();
+    GameCore::Reset();
     FirstLaunch = firstStart();
     PrefsStore::SetInt(kStartedBeforeKey, 1);
     co_await Seconds(kSettleSeconds);
