@@ -72,7 +72,11 @@ Pixmap WidgetPass::LoadSprite(std::string_view name) {
         return {};
     }
     if (name.starts_with(Image::kModelPrefix)) {
-        return Premultiplied(renderer.CapturePortrait(name.substr(Image::kModelPrefix.size()), kPortraitSize));
+        Pixmap& portrait = portraits[std::string(name)];
+        if (portrait.pixels.empty()) {
+            portrait = Premultiplied(renderer.CapturePortrait(name.substr(Image::kModelPrefix.size()), kPortraitSize));
+        }
+        return portrait;
     }
     return Premultiplied(Bitmap::Load(Assets::PathOf(fmt::format("Icons/{}.png", name))));
 }

@@ -31,6 +31,7 @@ private:
     gl::Triangles triangles;
     GLuint texture = 0;
     std::optional<Atlas> atlas;
+    StringMap<Pixmap> portraits;  // slow to draw, so they outlast the atlas
     float atlasScale = 0;
     PaintList list;
     bool coversScreen = false;

@@ -8,6 +8,8 @@
 #include "engine/input/input.h"
 #include "engine/widgets/widget_input.h"
 #include "game/core/core.h"
+#include "game/match/game_core.h"
+#include "game/match/room_connection.h"
 #include "game/ui/equipment/equip_tutorial.h"
 #include "game/ui/equipment/item_details.h"
 #include "game/ui/equipment/ui_equip_upgrade.h"
@@ -16,15 +18,15 @@
 #include "game/ui/heroes/perk_widgets.h"
 #include "game/ui/heroes/ui_skins.h"
 #include "game/ui/heroes/ui_skins_portal.h"
-#include "game/ui/hud/ui_game.h"
 #include "game/ui/hud/ui_choose_perk.h"
 #include "game/ui/hud/ui_confirm_game_bonus_ads.h"
 #include "game/ui/hud/ui_developer_message.h"
+#include "game/ui/hud/ui_game.h"
 #include "game/ui/hud/ui_game_menu.h"
 #include "game/ui/hud/ui_input_tutorial.h"
+#include "game/ui/hud/ui_level_progress_effect.h"
 #include "game/ui/hud/ui_life_for_ads.h"
 #include "game/ui/hud/ui_next_arena_alert.h"
-#include "game/ui/hud/ui_level_progress_effect.h"
 #include "game/ui/lobby/lobby_character_manager.h"
 #include "game/ui/lobby/top_bar.h"
 #include "game/ui/lobby/ui_game_worlds.h"
@@ -32,6 +34,7 @@
 #include "game/ui/lobby/ui_settings.h"
 #include "game/ui/popups/simple_popups.h"
 #include "game/ui/popups/ui_reward_popup.h"
+#include "game/ui/results/ui_game_rewards_arena.h"
 #include "game/ui/results/ui_level_up.h"
 #include "game/ui/rewards/ads_loading.h"
 #include "game/ui/rewards/miner_and_vip.h"
@@ -99,6 +102,7 @@ void UICore::InitReferences() {
     Find(exp);
     Find(noMoneyHard);
     Find(gameWorlds);
+    Find(gameRewardsArena);
     Find(equipItem);
     Find(equipUpgrade);
     Find(perkInfo);
@@ -132,6 +136,7 @@ void UICore::ShowScreens() {
     lobby->SetActive(state == Lobby);
     bank->SetActive(IsBank(state));
     settings->SetActive(IsAnyOf(state, Settings, GameSettings));
+    gameRewardsArena->SetActive(state == GameRewards && GameCore::LastGameMode == GameMode::Arena);
     skins->SetActive(state == Skins);
     gameWorlds->SetActive(state == GameWorlds);
     slotEquip->SetActive(state == Equip);
@@ -187,7 +192,10 @@ void UICore::BackAction() {
             if (!equipUpgrade->Active) return Leave(*slotEquip, Lobby);
             equipUpgrade->Hide();
             return slotEquip->Show();
-        case ConnectingToGame: SetState(Loading); return Core::LoadLobbyScene([] { Core::UI->SetState(Lobby); });
+        case ConnectingToGame:
+            RoomConnection::ForceDisconnect = true;
+            SetState(Loading);
+            return Core::LoadLobbyScene([] { Core::UI->SetState(Lobby); });
         default: return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/particle_system.h"
 #include "engine/scene/component_fields.h"
+#include "game/combat/view/char_skin.h"
 #include "game/core/core.h"
 #include "game/profile/player_data.h"
 
@@ -22,11 +23,13 @@ void LobbyCharacterManager::SetActiveSkinsCamera(bool active) {
     if (instance) instance->skinsCamera->SetActive(active);
 }
 
-void LobbyCharacterManager::SetActiveLobbyCharacter(bool) {
+void LobbyCharacterManager::SetActiveLobbyCharacter(bool active) {
+    if (instance) instance->playerSpawn->SetActive(active);
 }
 
 void LobbyCharacterManager::CleanBeforeExit() {
     if (!instance) return;
+    instance->playerSpawn->ReturnToPool();
     // Nothing may take models out again in the moments before the scene goes.
     Core::Player->OnChanged.Unsubscribe(instance);
     instance = nullptr;
@@ -34,6 +37,7 @@ void LobbyCharacterManager::CleanBeforeExit() {
 
 void LobbyCharacterManager::Load(ComponentFields& f) {
     f.Bind("cloudsSkins", cloudsSkins);
+    f.Bind("playerSpawn", playerSpawn);
     f.Bind("skinsCamera", skinsCamera);
 }
 
@@ -45,6 +49,7 @@ void LobbyCharacterManager::OnCreate() {
 }
 
 void LobbyCharacterManager::OnFrame(float) {
+    playerSpawn->UpdateShadow();
 }
 
 void LobbyCharacterManager::onPlayerChanged() {
@@ -55,8 +60,12 @@ void LobbyCharacterManager::onPlayerChanged() {
     currentWeaponId = weaponId;
 }
 
-void LobbyCharacterManager::setModel(int skinId, int) {
+void LobbyCharacterManager::setModel(int skinId, int weaponId) {
     constexpr int kCloudPuffs = 15;
+    playerSpawn->SetSkin(skinId);
+    playerSpawn->SetWeapon(weaponId);
+    playerSpawn->SetLobby(true);
+    playerSpawn->SetActive(true);
     if (currentSkinId >= 0 && skinId != currentSkinId) cloudsSkins->Emit(kCloudPuffs);
 }
 

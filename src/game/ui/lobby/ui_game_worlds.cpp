@@ -1,5 +1,6 @@
 #include "game/ui/lobby/ui_game_worlds.h"
 
+#include "game/match/game_core.h"
 #include "game/progression/miner_manager.h"
 #include "game/ui/lobby/ui_lobby.h"
 #include "game/ui/rewards/trophy_road.h"
@@ -100,6 +101,8 @@ void WorldListItemUI::onClick() {
 
 void WorldListItemUI::StartWorld() {
     started = true;
+    GameCore::CurrentArenaData = &World()->arenas.front();
+    GameCore::TargetGameMode = GameMode::Arena;
     Core::UI->lobby->StartTheGame(false, false);
 }
 

@@ -1,0 +1,109 @@
+#include "engine/input/input.h"
+#include "engine/widgets/widget_tree.h"
+#include "game/combat/character/character.h"
+#include "game/match/game_core.h"
+#include "game/ui/equipment/inventory.h"
+#include "support/screens_test.h"
+
+namespace ferro {
+namespace {
+
+using CollectionTest = ScreensTest;
+
+// A worn starting weapon and armor, and this many more of the weapon.
+std::string WithSpareWeapons(int count) {
+    std::string items = "[1, 1, 0, 0], [2, 1, 2, 0]";
+    for (int i = 0; i < count; ++i) items += fmt::format(", [{}, 1, 0, 0]", i + 3);
+    return fmt::format(R"("w": 1, "a": 2, "n": {}, "d": [{}])", count + 2, items);
+}
+
+TEST_F(CollectionTest, AMergeRaisesTheLevelAndTheNextBattlesDamage) {
+    Start(R"("lv": 1, "sm": 7000)", WithSpareWeapons(10));
+    const int64_t damageBefore = Core::Player->Equipment().GetStats().damage;
+    Tap("weaponItem");
+    Tap("upgradeBtn");
+    for (int i = 0; i < 9; ++i) Tap("itemTemplate");
+    EXPECT_EQ(TextOf("upgradePriceField"), "6000") << "eight items at most";
+    Tap("mergeCell", 3);
+    Tap("upgradeBtn");
+    EXPECT_EQ(TextOf("levelField"), "6");
+
+    const auto saved = Saved();
+    EXPECT_EQ(saved->Balance().SoftMoney, 7000 - 7 * 750);
+    EXPECT_EQ(saved->Equipment().itemsData().size(), 12u - 7);
+    EXPECT_EQ(saved->Equipment().GetItem(PlayerEquipSlotType::weapon)->p, 70);
+
+    Back();
+    Back();
+    EnterBattle();
+    EXPECT_GT(GameCore::Me->charConfigs.baseDamage, damageBefore);
+}
+
+TEST_F(CollectionTest, AHeroIsBoughtLevelledAndRankedUpWithPortalCardsAndThenDashes) {
+    constexpr int kHero = 2;
+    Start(R"("lv": 1, "sm": 5000, "hm": 5, "pc": 50)");
+    Tap("btnChangeHero");
+    Tap("itemTemplate", 1);
+    EXPECT_EQ(Core::Player->CurrentSkin(), 1) << "only previewed";
+    Tap("buyNowBtn");
+    for (int i = 0; i < 3; ++i) Tap("levelUpButton");
+    EXPECT_EQ(TextOf("levelProgressText"), "4 / 10");
+    for (int i = 0; i < 6; ++i) Tap("levelUpButton");
+    EXPECT_EQ(TextOf("levelProgressText"), "0 / 5");
+    EXPECT_FALSE(Shown("levelUpButton"));
+
+    Core::GameData->FirstSkinPortalRewards.assign(5, Reward(RewardType::HeroCard, 1, kHero));
+    Tap("portalBtn");
+    for (int i = 0; i < 5; ++i) {
+        for (const char* button : {"commonCallBtn", "openAllBtn", "closeBtn"}) Tap(button);
+    }
+    Back();
+    EXPECT_EQ(TextOf("levelUpBtnTitle"), "Rank up");
+    Tap("levelUpButton");
+    EXPECT_EQ(TextOf("heroQualityField"), "Uncommon");
+
+    const auto saved = Saved();
+    EXPECT_EQ(saved->CurrentSkin(), kHero);
+    EXPECT_EQ(saved->Skins().GetSkinLevel(kHero), 11);
+    EXPECT_EQ(saved->Skins().GetCardsNumber(kHero), 0);
+    EXPECT_EQ(saved->Balance().SoftMoney, 5000 - (100 + 110 + 121 + 133 + 146 + 161 + 177 + 195 + 214 + 236));
+    EXPECT_EQ(saved->Balance().HardMoney + saved->Balance().PortalCrystals, 0);
+
+    Back();
+    EnterBattle();
+    const Vec3 before = GameCore::Me->Obj().Position();
+    InputFeed::HoldButtonKey("Action1", true);
+    RunSeconds(0.5f);
+    EXPECT_GT(Utils::GetPlanarDistance(before, GameCore::Me->Obj().Position()), 1);
+}
+
+TEST_F(CollectionTest, AGridOfFiveHundredItemsLaysOutOnlyThoseInViewAndReachesTheLast) {
+    Start(R"("lv": 1)", WithSpareWeapons(499));
+    Tap("weaponItem");
+    RunSeconds(0.5f);
+    const auto isCell = [](const WidgetTree::Entry& entry) {
+        return entry.widget->Obj().Get<InventoryItemUI>() && dynamic_cast<Button*>(entry.widget);
+    };
+    EXPECT_LT(std::ranges::count_if(WidgetTree::Collect(), isCell), 40);
+    Tap("itemTemplate", 499);
+    EXPECT_EQ(Core::Player->Equipment().w, 501);
+}
+
+TEST_F(CollectionTest, TheWorldListOpensOnTheLatestWorldAndStartsOnlyOneThatIsOpen) {
+    Start(R"("lv": 1, "a": [111, 112, 113])");
+    Tap("btnPlay");
+    EXPECT_FLOAT_EQ(Shown("scroll")->Get<ScrollView>()->Position(), 0.2f);
+    EXPECT_EQ(TextOf("lockText"), "Complete Amber Dunes to unlock");
+    Tap("btn", 0);
+    Tap("btn", 2);
+    RunSeconds(1);
+    EXPECT_EQ(Core::UI->State(), UIState::GameWorlds);
+    Tap("btn", 1);
+    Tap("btn", 1);
+    ASSERT_TRUE(RunUntil([] { return Core::UI->State() == UIState::Game; }));
+    EXPECT_EQ(GameCore::CurrentArenaData->id, 121);
+    EXPECT_EQ(Balance().Stats().GamesPlayed, 1);
+}
+
+}  // namespace
+}  // namespace ferro
