@@ -68,6 +68,7 @@ public:
     void OnPress(Vec2 point, Vec2 size) override;
     void OnRelease(bool tapped) override;
     bool KeepsFinger() const override { return true; }
+    const std::string& Name() const { return button; }
 
 private:
     void OnDisable() override { OnRelease(false); }

@@ -152,7 +152,7 @@ void UICore::ShowScreens() {
 }
 
 bool UICore::GameInputAvailable() const {
-    return !loadingAds->Active;
+    return !loadingAds->Active && !confirmGameBonusAds->Active && !gameMenu->Active;
 }
 
 void UICore::OnFrame(float) {
@@ -184,6 +184,10 @@ void UICore::BackAction() {
         case Spellbook: return Leave(*spellBook, Lobby);
         case Lobby: return quit->SetActive(!quit->Active);
         case Settings: return Leave(*settings, Lobby);
+        case Game:
+            if (gameMenu->Active) return gameMenu->Hide();
+            if (quit->Active) return quit->Hide();
+            return Core::FirstLaunch ? quit->Show() : gameMenu->Show();
         case GameSettings: return Leave(*settings, GameMenu);
         case Skins: return Leave(*skins, Lobby);
         case GameWorlds: return Leave(*gameWorlds, Lobby);
