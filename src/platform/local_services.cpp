@@ -5,7 +5,6 @@
 namespace ferro {
 
 LocalServices::LocalServices() {
-    current = this;
     // The local backend lives on the device, so it only ever meets this one.
     Services::deviceId = "this-device";
     Services::backend = &backend;
@@ -20,7 +19,6 @@ LocalServices::LocalServices() {
 }
 
 LocalServices::~LocalServices() {
-    current = nullptr;
     Services::backend = nullptr;
     Services::ads = nullptr;
     Services::store = nullptr;

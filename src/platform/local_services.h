@@ -15,16 +15,12 @@ public:
     LocalServices();
     LocalServices(const LocalServices&) = delete;
     ~LocalServices();
-    // The one that exists.
-    static LocalServices& Current() { return *current; }
 
     LocalBackend backend;
     LocalAds ads;
     LocalStore store;
 
 private:
-    static inline LocalServices* current = nullptr;
-
     AnalyticsJournal journal;
     LocalAnalytics analytics{journal, "analytics"};
     LocalAnalytics attribution{journal, "attribution"};

@@ -1,7 +1,5 @@
 #include "support/tables_test.h"
 
-#include "engine/assets/fields.h"
-#include "engine/scene/blueprint.h"
 #include "engine/scene/clock.h"
 #include "game/core/time_manager.h"
 #include "game/profile/profile_news.h"
@@ -24,14 +22,6 @@ void TablesTest::LoadTables() {
     Core::Player->SetDefaults();
     Core::Player->Init();
     Core::LoadDesignAssets();
-    const auto stub = [&](const std::string& name) {
-        if (!Blueprint::Exists(name))
-            WriteAsset((name.starts_with("Scenes") ? "" : "Templates/") + name + ".json", "{}");
-    };
-    for (const auto& hero : Core::GameData->Skins) stub(hero.modelTemplate);
-    for (const auto& view : Core::WeaponsData->Views) stub(view.modelTemplate);
-    for (const auto& spell : Core::GameData->Spells.all) stub(spell.projectile);
-    for (const auto* arena : Core::GameData->Worlds.AllArenas()) stub("Scenes/" + arena->sceneName);
     RunToEnd(Core::GameData->Init());
     Core::WeaponsData->Init();
     Core::GameSettings->Chests.Init();

@@ -9,8 +9,8 @@ namespace ferro {
 namespace {
 
 // service backend|ads|store ok|down|slow, or: service consent applies
-void SetMood(Device&, Words& words) {
-    LocalServices& services = LocalServices::Current();
+void SetMood(Device& device, Words& words) {
+    LocalServices& services = device.Services();
     const std::string name = words.Next();
     const std::string state = words.Next();
     if (name == "consent" && state == "applies") {
@@ -23,11 +23,11 @@ void SetMood(Device&, Words& words) {
 }
 
 // cloud KEY TEXT: the player's cloud copy gets this record, as from another phone. In the text, ' stands for ".
-void PutInCloud(Device&, Words& words) {
+void PutInCloud(Device& device, Words& words) {
     const std::string key = words.Next();
     std::string text = words.Next();
     while (!words.Empty()) text += " " + words.Next();
-    LocalServices::Current().backend.Plant(Services::deviceId, key, ReplaceAll(text, "'", "\""));
+    device.Services().backend.Plant(Services::deviceId, key, ReplaceAll(text, "'", "\""));
 }
 
 const bool kSteps = RegisterSteps({{"service", SetMood}, {"cloud", PutInCloud}});

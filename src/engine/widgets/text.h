@@ -23,6 +23,9 @@ public:
     void SetText(std::string_view text);
     // Turn markup off for anything that a player typed.
     void SetMarkup(bool on) { style.markup = on; }
+    // The CJK forms that this text asks for, if it does not go by the shared ones.
+    std::optional<Face> OwnFace() const { return cjk; }
+    void SetOwnFace(Face face) { cjk = face; }
     // The text as it is set into a box of this size.
     const TextLayout& LayoutIn(Vec2 box) { return Cached(placed, style, box); }
 

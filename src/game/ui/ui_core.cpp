@@ -45,6 +45,9 @@
 #include "game/ui/social/leaderboards.h"
 #include "game/ui/social/rate_us.h"
 #include "platform/overlays.h"
+#include "game/ui/rewards/quests.h"
+#include "game/ui/rewards/daily_bonus.h"
+#include "game/ui/offers/general_offer.h"
 
 namespace ferro {
 
@@ -87,6 +90,9 @@ void UICore::InitReferences() {
     Find(spellInfo);
     Find(trophyRoad);
     Find(vip);
+    Find(quests);
+    Find(dailyBonus);
+    Find(generalOffer);
     Find(lobby);
     Find(bank);
     Find(settings);
@@ -131,6 +137,7 @@ void UICore::ShowScreens() {
     gameMenu->SetActive(state == GameMenu);
     if (IsAnyOf(state, Lobby, GameRewards)) choosePerk->Hide();
     leaderboards->SetActive(state == Leaderboards);
+    quests->SetActive(state == Quests);
     trophyRoad->SetActive(state == TrophyRoad);
     spellBook->SetActive(state == Spellbook);
     lobby->SetActive(state == Lobby);
@@ -180,6 +187,7 @@ void UICore::BackAction() {
     if (IsBank(state)) return Leave(*bank, Lobby);
     switch (state) {
         case Leaderboards: return Leave(*leaderboards, Lobby);
+        case Quests: return Leave(*quests, Lobby);
         case TrophyRoad: return Leave(*trophyRoad, Lobby);
         case Spellbook: return Leave(*spellBook, Lobby);
         case Lobby: return quit->SetActive(!quit->Active);

@@ -13,6 +13,7 @@ class UIBase;
 class UIChoosePerk;
 class UIConfirmGameBonusAds;
 class UIDeveloperMessage;
+class UIDailyBonus;
 class UIEquipItem;
 class UIEquipUpgrade;
 class UIGDPR;
@@ -21,6 +22,7 @@ class UIGameMenu;
 class UIGameRewardsArena;
 class UIGameWorlds;
 class UIInputTutorial;
+class UIGeneralOffer;
 class UILeaderboards;
 class UILevelProgressEffect;
 class UILevelUp;
@@ -37,6 +39,7 @@ class UIPerkInfo;
 class UIPlayerLevel;
 class UIPopupConfirm;
 class UIPopupQuit;
+class UIQuests;
 class UIRateUs;
 class UIRewardPopup;
 class UISettings;
@@ -145,6 +148,9 @@ public:
     Ref<UISpellInfo> spellInfo;
     Ref<UITrophyRoad> trophyRoad;
     Ref<UIVip> vip;
+    Ref<UIQuests> quests;
+    Ref<UIDailyBonus> dailyBonus;
+    Ref<UIGeneralOffer> generalOffer;
 
 private:
     void OnFrame(float deltaTime) override;

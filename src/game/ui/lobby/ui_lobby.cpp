@@ -9,6 +9,9 @@
 #include "game/ui/rewards/spell_book.h"
 #include "game/ui/rewards/trophy_road.h"
 #include "game/ui/screen_tools.h"
+#include "game/ui/offers/offer_widgets.h"
+#include "game/ui/rewards/daily_bonus.h"
+#include "game/ui/social/share_buttons.h"
 
 namespace ferro {
 
@@ -69,6 +72,9 @@ void UILobby::Load(ComponentFields& f) {
     f.Bind("missionsTutorialHand", missionsTutorialHand);
     f.Bind("equipSlots", equipSlots);
     f.Bind("minerBtn", minerBtn);
+    f.Bind("vipBtn", vipBtn);
+    f.Bind("instagramBtn", instagramBtn);
+    f.Bind("offersContainer", offersContainer);
 }
 
 void UILobby::Init() {
@@ -81,6 +87,8 @@ void UILobby::Init() {
     LeadTo(*btnSpellbook, UIState::Spellbook);
     LeadTo(*btnPortal, UIState::Portal);
     SetShown(false, trophyAttention, spellbookAttention);
+    vipBtn->onClick.Subscribe(this, [] { Core::UI->vip->Show(); });
+    offersContainer->Init();
     minerBtn->Init();
     equipSlots->Init();
 }
@@ -102,7 +110,11 @@ void UILobby::Show() {
     SetShown(Core::Quests->HasActions(), attentionQuests);
     SetShown(UISpellBook::HasNotTakenRewards(), spellbookAttention);
     SetShown(!Core::FirstLaunch, freeMoneyAds);
+    Core::FirstLaunch ? SetShown(false, instagramBtn) : instagramBtn->Show();
     Core::FirstLaunch = false;
+    Core::WaitFrameBefore(1, [offers = offersContainer] {
+        if (!offers->TriggerFirstShow()) Core::UI->dailyBonus->Trigger();
+    });
     HideTutorial();
     if (!Core::UI->EquipTutorial->IsActive) ShowHint();
     onPlayerChanged();

@@ -5,6 +5,8 @@
 namespace ferro {
 
 class EquipSlotsUI;
+class InstagramButton;
+class OffersContainer;
 
 // Shows how full the miner's chest is.
 class ButtonMiner : public Component {
@@ -46,6 +48,9 @@ private:
     Ref<Button> btnPlay, btnLeaderboards, btnQuests, btnShop, btnChangeHero, btnTrophy, btnSpellbook, btnPortal;
     Ref<Object> attentionQuests, trophyAttention, spellbookAttention, shopAlert;
     Ref<Object> freeMoneyAds;
+    Ref<InstagramButton> instagramBtn;
+    Ref<OffersContainer> offersContainer;
+    Ref<Button> vipBtn;
     Ref<Object> tutorialOverlay, shopTutorialHand, equipTutorialHand, missionsTutorialHand;
     Ref<Text> tutorialText;
     Ref<Canvas> shopCanvas;

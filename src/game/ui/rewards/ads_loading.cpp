@@ -4,6 +4,7 @@
 #include "game/core/core.h"
 #include "game/monetization/ads_manager.h"
 #include "game/services/analytics.h"
+#include "game/match/game_core.h"
 
 namespace ferro {
 
@@ -39,6 +40,8 @@ void UIAdsLoading::OnFrame(float deltaTime) {
 }
 
 void UIAdsLoading::PlayAd() {
+    // The pause that this ad may cause must not count as leaving the match.
+    if (source == "respawn_for_ads") GameCore::respawnAdsRequested = true;
     Core::Ads->ShowRewarded(callback, dissmissCallback, placement, source);
 }
 

@@ -5,6 +5,7 @@
 #include "game/ui/frame_widgets.h"
 #include "game/ui/lobby/top_bar.h"
 #include "game/ui/screen_tools.h"
+#include "game/ui/offers/offer_widgets.h"
 
 namespace ferro {
 
@@ -18,9 +19,11 @@ void UIBank::Load(ComponentFields& f) {
     f.Bind("chestHand", chestHand);
     f.Bind("backHand", backHand);
     f.Bind("noAdsCard", noAdsCard);
+    f.Bind("offerTemplate", offerTemplate);
 }
 
 void UIBank::Init() {
+    for (const OfferData& offer : Core::GameSettings->Offers.all) allOffers.emplace_back(&CloneShown(offerTemplate))->Init(offer);
     Core::Store->onPurchased.Subscribe(this, [this](const AppStoreProduct&) { updateGoods(); });
 }
 
@@ -75,6 +78,7 @@ void UIBank::SetActiveTutorial(bool active) {
 
 void UIBank::updateGoods() {
     SetShown(!Core::Player->Balance().NoAds, noAdsCard);
+    for (OfferButton* button : allOffers) SetShown(Core::Store->IsInitialized() && button->offer->CanBeShown(), button);
 }
 
 }  // namespace ferro

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "game/ui/ui_base.h"
 
 namespace ferro {
+
+class OfferButton;
 
 // The shop: one long page of offers, chests, gems and free currency. The state says where it opens.
 class UIBank : public UIBase {
@@ -22,6 +26,8 @@ private:
     Ref<ScrollView> scroll;
     Ref<Object> tutorialOverlay, chestHand, backHand, noAdsCard;
     Ref<Canvas> chestCanvas;
+    Ref<OfferButton> offerTemplate;
+    std::vector<Ref<OfferButton>> allOffers;
 };
 
 }  // namespace ferro
