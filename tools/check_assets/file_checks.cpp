@@ -2,7 +2,6 @@
 #include "check_assets/checks.h"
 #include "engine/anim/clip.h"
 #include "engine/assets/assets.h"
-#include "engine/audio/audio_source.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/blueprint.h"
 #include "game/localization/localization.h"
@@ -25,7 +24,6 @@ void CheckFiles() {
     ForEachAsset("Animations", ".json", [](const std::string& name) { Clip::Load(Json().WithString(name)); });
     ForEachAsset("Icons", ".svg",
                  [](const std::string& name) { Bitmap::Load(Assets::PathOf("Icons/" + name + ".png")); });
-    ForEachAsset("Sounds", ".wav", [](const std::string& name) { AudioClip::Load(name); });
     Localization::ParseTable(Assets::ReadFile(Localization::kTableFile));
 }
 
