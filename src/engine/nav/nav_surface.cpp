@@ -19,6 +19,15 @@ LayerMask ReadLayers(const Json& names) {
     return mask;
 }
 
+void CollectSolids(std::span<Object* const> objects, std::vector<const Collider*>& solids) {
+    for (const Object* object : objects) {
+        if (!object->ActiveSelf()) continue;
+        const Collider* collider = object->Get<Collider>();
+        if (collider && collider->Enabled() && !collider->IsTrigger()) solids.push_back(collider);
+        CollectSolids(object->Children(), solids);
+    }
+}
+
 }  // namespace
 
 FERRO_COMPONENT(NavSurface);
@@ -26,7 +35,7 @@ FERRO_COMPONENT(NavSurface);
 const NavMesh& NavSurface::Mesh() {
     static const NavMesh empty;
     if (!current) return empty;
-    if (!current->mesh) current->mesh = current->Build();
+    if (!current->mesh) current->mesh = current->Build(Scenes::TopLevel());
     return *current->mesh;
 }
 
@@ -40,10 +49,11 @@ void NavSurface::OnCreate() {
     current = this;
 }
 
-NavMesh NavSurface::Build() const {
+NavMesh NavSurface::Build(std::span<Object* const> roots) const {
+    std::vector<const Collider*> solids;
+    CollectSolids(roots, solids);
     std::vector<NavMesh::Outline> floorOutlines, obstacleOutlines;
-    for (const Collider* collider : Scenes::FindAll<Collider>()) {
-        if (!collider->Enabled() || collider->IsTrigger()) continue;
+    for (const Collider* collider : solids) {
         const LayerMask layer = 1u << collider->Obj().Layer();
         if (layer & floors) floorOutlines.push_back(collider->Footprint());
         if (layer & obstacles) obstacleOutlines.push_back(collider->Footprint());

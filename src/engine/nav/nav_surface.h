@@ -13,10 +13,11 @@ public:
     static const NavMesh& Mesh();
 
     void Load(ComponentFields& f) override;
+    // A mesh from these trees, which need not be awake.
+    NavMesh Build(std::span<Object* const> roots) const;
 
 private:
     void OnCreate() override;
-    NavMesh Build() const;
 
     LayerMask floors = 0;
     LayerMask obstacles = 0;

@@ -10,6 +10,7 @@
 #include "game/match/game_core.h"
 #include "game/match/game_modes.h"
 #include "game/match/room_connection.h"
+#include "game/profile/player_balance.h"
 
 namespace ferro {
 
@@ -18,6 +19,8 @@ FERRO_COMPONENT(SummonController);
 
 void BotController::Init() {
     character = Obj().Get<Character>();
+    skinId = PlayerBalance::kStartingHero;
+    weaponId = Core::GameData->Equip.defaultWeaponId;
     GameCore::Bots->OnBotSpawned(*this);
 }
 

@@ -23,7 +23,7 @@ public:
     Ref<Character> character;
     std::unique_ptr<BotLogicBase> botLogic;
     std::string botName;
-    // Chosen by the logic's equipment draw.
+    // A beginner's, until the logic's equipment draw chooses others.
     int weaponId = 0;
     int skinId = 0;
 

@@ -68,7 +68,6 @@ Routine Core::StartUp() {
 
     Player->SetDefaults();
     LoadDesignAssets();
-    GameCore::Reset();
     FirstLaunch = firstStart();
     PrefsStore::SetInt(kStartedBeforeKey, 1);
     co_await Seconds(kSettleSeconds);

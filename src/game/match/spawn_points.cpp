@@ -51,9 +51,13 @@ const Object& SpawnPoints::GetRandomPoint() const {
     return okayPoints.empty() ? *points[start] : *Random::Pick(okayPoints);
 }
 
+std::span<Object* const> SpawnPoints::TutorialPoints() const {
+    return tutorialPoints ? tutorialPoints->Children() : std::span<Object* const>();
+}
+
 const Object& SpawnPoints::GetTutorialSpawnPoint(bool isMine) const {
-    if (!tutorialPoints || tutorialPoints->Children().empty()) return Obj().Child(0);
-    for (const Object* point : tutorialPoints->Children()) {
+    if (TutorialPoints().empty()) return Obj().Child(0);
+    for (const Object* point : TutorialPoints()) {
         if (isMine || !IsTaken(*point, kClearInTutorial)) return *point;
     }
     return tutorialPoints->Child(0);

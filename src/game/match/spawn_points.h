@@ -10,6 +10,8 @@ namespace ferro {
 class SpawnPoints final : public Component {
 public:
     void Load(ComponentFields& f) override;
+    // The player's first, then the bots'.
+    std::span<Object* const> TutorialPoints() const;
 
     // Inside the ring, clear of other fighters and out of the player's sight, as far as the points allow.
     const Object& GetRandomPoint() const;
@@ -18,7 +20,7 @@ public:
 private:
     void OnCreate() override;
 
-    Ref<Object> tutorialPoints;  // its children: the player's first, then the bots'
+    Ref<Object> tutorialPoints;
 };
 
 // Marks of the map, as the children of its object.
