@@ -25,6 +25,8 @@ void ScreensTest::Start(std::string_view balance, std::string_view equipment) {
         services.backend.Plant(Services::deviceId, PlayerData::EQUIPMENT, fmt::format("{{{}}}", equipment));
     Scenes::Load(ScenesLoader::First);
     ASSERT_TRUE(RunUntil([] { return Core::UI && Core::UI->State() == UIState::Lobby; }));
+    // No offer is pushed over what the test is about.
+    for (const OfferData& offer : Core::GameSettings->Offers.all) offer.SetIsShownAgressive(true);
     RunFrames(2);
 }
 
