@@ -54,9 +54,9 @@ void ScreensTest::Back() {
     RunFrames();
 }
 
-void ScreensTest::EnterBattle() {
+void ScreensTest::EnterBattle(size_t world) {
     Tap("btnPlay");
-    Tap("btn");
+    Tap("btn", world);
     ASSERT_TRUE(RunUntil([] { return Core::UI->State() == UIState::Game && GameCore::Me; }));
     RunSeconds(1.5f);
 }

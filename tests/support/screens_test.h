@@ -19,8 +19,8 @@ protected:
     // Waits for the widget, scrolls it into view and touches it.
     void Tap(std::string_view name, size_t n = 0);
     void Back();
-    // From the lobby into the first world's first arena, until the hero is in it.
-    void EnterBattle();
+    // From the lobby into a world's first arena, until the hero is in it.
+    void EnterBattle(size_t world = 0);
 
     // The profile as the save file has it once pending saves are through.
     std::unique_ptr<PlayerData> Saved();

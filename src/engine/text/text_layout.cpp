@@ -131,7 +131,8 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, glm::vec2 b
     layout.lines = int(lines.size());
     layout.overflow = !Fits(layout.extent, box);
 
-    const float top = (box.y - layout.extent.y) * style.align.y + layout.extent.y;
+    layout.corner = (box - layout.extent) * style.align;
+    const float top = layout.corner.y + layout.extent.y;
     glm::vec2 pen(0, top - (kLineHeight + kCapHeight) / 2 * layout.size);
     for (const Line& line : lines) {
         pen.x = (box.x - line.width * layout.size) * style.align.x;

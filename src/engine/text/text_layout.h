@@ -34,6 +34,7 @@ struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
     float size = 0;       // after shrinking
     glm::vec2 extent{0};  // of the lines, whether or not they fit
+    glm::vec2 corner{0};  // of the lines, at the bottom left
     int lines = 0;
     bool overflow = false;
 };

@@ -11,7 +11,7 @@ void Text::Load(ComponentFields& f) {
     constexpr float kDefaultShrink = 0.55f;
     f("text", value);
     f("size", style.size);
-    style.minSize = f.Get("minSize", std::round(style.size * kDefaultShrink));
+    style.minSize = f.Get("minSize", std::min(style.size, std::max(kLegibleSize, std::round(style.size * kDefaultShrink))));
     if (const Json* json = f.Take("align")) style.align = ReadAnchor(*json);
     f("wrap", style.wrap);
     f("markup", style.markup);

@@ -10,6 +10,9 @@ namespace ferro {
 // A bold, outlined label that shrinks when its box is too small.
 class Text final : public Widget {
 public:
+    // Smaller than this cannot be read on a phone; unless told to, a text overflows before it shrinks further.
+    static constexpr float kLegibleSize = 14;
+
     // The forms that CJK characters take in every text that does not name its own.
     static void SetCjkFace(Face face) { sharedCjk = face; }
 
@@ -26,6 +29,7 @@ public:
     // The CJK forms that this text asks for, if it does not go by the shared ones.
     std::optional<Face> OwnFace() const { return cjk; }
     void SetOwnFace(Face face) { cjk = face; }
+    bool ReadsMarkup() const { return style.markup; }
     // The text as it is set into a box of this size.
     const TextLayout& LayoutIn(Vec2 box) { return Cached(placed, style, box); }
 

@@ -66,7 +66,7 @@ void TextField::Paint(Painter& painter, Vec2 size) {
     constexpr float kCaretWidth = 3;
     if (focused != this) return;
     const TextLayout& layout = label->LayoutIn(size);
-    const float left = layout.glyphs.empty() ? 0 : layout.glyphs.front().position.x;
+    const float left = layout.corner.x;
     const float right = left + layout.extent.x;
     const float bottom = (size.y - layout.size) / 2, top = bottom + layout.size;
     if (allSelected) {

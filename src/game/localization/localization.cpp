@@ -64,13 +64,19 @@ void Localization::Init() {
     SetLanguage(std::ranges::count(languages, wanted) ? wanted : English);
 }
 
+Face Localization::CjkFaceOf(PseudoLanguage language) {
+    switch (language) {
+        case Korean: return Face::Korean;
+        case ChineseS: return Face::ChineseSimplified;
+        case ChineseT: return Face::ChineseTraditional;
+        default: return Face::Japanese;
+    }
+}
+
 void Localization::SetLanguage(PseudoLanguage newLang) {
     currentLang = newLang;
     lang = &langs[newLang];
-    Text::SetCjkFace(newLang == Korean     ? Face::Korean
-                     : newLang == ChineseS ? Face::ChineseSimplified
-                     : newLang == ChineseT ? Face::ChineseTraditional
-                                           : Face::Japanese);
+    Text::SetCjkFace(CjkFaceOf(newLang));
     Core::LocalSettings->SetLanguage(int(newLang));
     OnLanguageChanged.Raise();
 }

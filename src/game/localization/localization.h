@@ -8,6 +8,7 @@
 #include "engine/base/event.h"
 #include "engine/base/strings.h"
 #include "engine/scene/component.h"
+#include "engine/text/fonts.h"
 
 namespace ferro {
 
@@ -55,6 +56,9 @@ public:
     using Table = std::map<PseudoLanguage, LangData>;
     // Of two lines with one key the first wins; the second is logged as an error.
     static Table ParseTable(std::string_view text);
+
+    // The regional forms that CJK characters take while a language is in use.
+    static Face CjkFaceOf(PseudoLanguage language);
 
     // Loads the table and picks the stored language, or else the system's.
     void Init();

@@ -7,7 +7,15 @@
 namespace ferro {
 
 FERRO_COMPONENT(TranslateByKey);
+FERRO_COMPONENT(TranslateOwnText);
 FERRO_COMPONENT(LanguageButton);
+
+void KeepTranslated(Text& label, std::function<std::string()> compose) {
+    label.SetText(compose());
+    Event<>& changed = Core::Localization->OnLanguageChanged;
+    changed.Unsubscribe(&label);
+    changed.Subscribe(&label, [&label, compose = std::move(compose)] { label.SetText(compose()); });
+}
 
 void TranslateByKey::Load(ComponentFields& f) {
     f("key", key);
@@ -32,6 +40,10 @@ Routine TranslateByKey::Connect() {
 void TranslateByKey::Translate() {
     text->SetText(Localization::Get(key));
 }
+
+void TranslateOwnText::Load(ComponentFields& f) { f.BindOwn(text); }
+
+void TranslateOwnText::OnStart() { text->SetText(Localization::Get(text->Value())); }
 
 void LanguageButton::Load(ComponentFields& f) {
     f.Require("lang", lang);

@@ -5,6 +5,9 @@
 
 namespace ferro {
 
+// Shows what `compose` gives, now and after every change of language, until it is called again for the same label.
+void KeepTranslated(Text& label, std::function<std::string()> compose);
+
 // Keeps the Text on its object translated. With an empty key it leaves the text to its screen.
 class TranslateByKey : public Component {
 public:
@@ -16,6 +19,17 @@ private:
     void OnEnable() override;
     Routine Connect();
     void Translate();
+
+    Ref<Text> text;
+};
+
+// For a label that is filled from outside the game, which knows only keys: replaces the key by its text.
+class TranslateOwnText : public Component {
+public:
+    void Load(ComponentFields& f) override;
+
+private:
+    void OnStart() override;
 
     Ref<Text> text;
 };

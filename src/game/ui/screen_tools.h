@@ -8,7 +8,7 @@
 #include "game/data/game_data.h"
 #include "game/data/game_settings.h"
 #include "game/data/weapons_data.h"
-#include "game/localization/localization.h"
+#include "game/localization/localized_widgets.h"
 #include "game/profile/player_data.h"
 #include "game/ui/ui_core.h"
 

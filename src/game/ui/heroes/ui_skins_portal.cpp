@@ -49,7 +49,7 @@ void PortalCardUI::SetReward(const Reward& reward) {
     SetShown(reward.type == RewardType::SkinUnlock, newHero);
     SetShown(reward.type != RewardType::SkinUnlock, heroCard);
     heroIcon->SetSprite(hero.icon);
-    heroNameField->SetText(hero.skinName());
+    KeepTranslated(*heroNameField, [key = hero.NameKey()] { return Localization::Get(key); });
     bgImage->SetSprite(Icons().GetBackgroundByQuality(hero.quality));
     qualityGlow->color = openParticles->color = Core::GameSettings->GetQualityColor(hero.quality);
     fadeIn->Play("portal card default");

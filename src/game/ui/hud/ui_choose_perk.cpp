@@ -96,7 +96,7 @@ void UIChoosePerk::setPerkData(const Card& card, const PerkData& perk, bool isRe
     card.bg->SetSprite(perk.bg);
     SetShown(Core::GameData->Perks.IsElement(perk.type), card.elementParticles);
     SetShown(isRealValue, card.title);
-    if (isRealValue) card.title->SetText(Localization::Get(perk.title));
+    if (isRealValue) KeepTranslated(*card.title, [key = perk.title] { return Localization::Get(key); });
 }
 
 void UIChoosePerk::Choose(size_t index) {

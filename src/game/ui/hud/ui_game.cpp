@@ -104,7 +104,7 @@ void UIGame::onMeUpdated() {
 
 void UIGame::showExp(int exp, int targetExp, int level) {
     expImageFill->SetFill(float(exp) / float(targetExp));
-    levelField->SetText(Localization::Format("ingame_level", level + 1));
+    KeepTranslated(*levelField, [level] { return Localization::Format("ingame_level", level + 1); });
 }
 
 PlayerDataUI* UIGame::addPanel() {

@@ -23,7 +23,7 @@ void UINextArenaAlert::Show(int completeArenaIndex, int totalArenasNumber) {
     for (int i = 0; i < int(items.size()); ++i) {
         const NextArenaItem& item = items[size_t(i)];
         SetShown(i < totalArenasNumber, item.animation);
-        item.stageField->SetText(fmt::format("{} {}", Localization::Get("stage"), i + 1));
+        KeepTranslated(*item.stageField, [i] { return fmt::format("{} {}", Localization::Get("stage"), i + 1); });
         item.animation->Play(i < completeArenaIndex        ? "NextStageCompleteStatic"
                              : i == completeArenaIndex     ? "NextStageComplete"
                              : i == completeArenaIndex + 1 ? "NextStageCurrent"

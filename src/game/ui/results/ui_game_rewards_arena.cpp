@@ -126,7 +126,7 @@ void UIGameRewardsArena::ShowRun(const RunRewards::Run& run) {
     killsValueField->SetText(std::to_string(run.kills));
     levelValueField->SetText(std::to_string(run.level + 1));
     skinsBonusValueField->SetText(fmt::format("{}%", TruncateToInt(run.goldFactor * 100 - 100)));
-    getXField->SetText(Localization::Format("get_x", total.adMultiplier));
+    KeepTranslated(*getXField, [times = total.adMultiplier] { return Localization::Format("get_x", times); });
     plainFields.Show(total);
     adsFields.Show(total.Multiplied());
 
