@@ -83,8 +83,9 @@ void Autoplay::Perform(const Pilot::Intent& intent) {
         InputFeed::Lift(kStickFinger);
     }
     // A pupil throws when the hint asks for it, not before.
-    const bool taught =
-        !GameCore::TutorialGame || UIInputTutorial::FireStepComplete.IsDone() || FindShown("UIInputTutorial/step2");
+    const Object* hint = GameCore::TutorialGame ? FindShown("UIInputTutorial/step2") : nullptr;
+    const bool taught = !GameCore::TutorialGame || UIInputTutorial::FireStepComplete.IsDone() ||
+                        (hint && hint->Get<Group>()->opacity > 0);
     HoldButtons({intent.fire && taught, intent.useAbilities, intent.useAbilities});
 }
 

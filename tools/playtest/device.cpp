@@ -11,7 +11,9 @@ Device::Device(const EngineOptions& options) : seed(options.seed), engine(option
 }
 
 void Device::Frame() {
+    if (beforeFrame) beforeFrame();
     engine.Frame(kFrame);
+    if (afterFrame) afterFrame();
     if (App::QuitRequested()) throw GameQuit();
 }
 

@@ -38,6 +38,8 @@ public:
 
     // For the tester's own dice, apart from the game's.
     const uint64_t seed;
+    // For whoever measures the frames.
+    std::function<void()> beforeFrame, afterFrame;
 
 private:
     Engine engine;
