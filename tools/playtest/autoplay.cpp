@@ -45,11 +45,15 @@ void HoldButtons(std::array<bool, kButtons.size()> held) {
     }
 }
 
+// autoplay [until CONDITION] [SECONDS]
 void Play(Device& device, Words& words) {
     constexpr double kDefaultSeconds = 900;
+    const std::function<bool()> goal = words.Skip("until") ? ReadCondition(words) : nullptr;
     const double end = Clock::Now() + words.NumberOr(kDefaultSeconds);
     Autoplay player(device);
-    while (Clock::Now() < end && !(Core::UI && Core::UI->State() == UIState::GameRewards)) player.Step();
+    const auto over = [&] { return Clock::Now() >= end || (Core::UI && Core::UI->State() == UIState::GameRewards); };
+    while (!over() && !(goal && goal())) player.Step();
+    if (goal && !goal()) throw StepFailure("expected before the end of the play");
     player.LiftFingers();
     device.Frame();
 }

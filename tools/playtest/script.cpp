@@ -39,6 +39,12 @@ Words::Words(std::string_view line) {
     for (std::string word; stream >> std::quoted(word);) words.push_back(word);
 }
 
+bool Words::Skip(std::string_view word) {
+    if (Empty() || words.front() != word) return false;
+    words.pop_front();
+    return true;
+}
+
 std::string Words::Next() {
     if (Empty()) throw StepFailure("a word is missing");
     std::string word = std::move(words.front());

@@ -14,6 +14,8 @@ public:
     explicit Words(std::string_view line);
 
     bool Empty() const { return words.empty(); }
+    // Takes the next word if it is this one.
+    bool Skip(std::string_view word);
     // These fail the step when the word is missing or is not a number.
     std::string Next();
     double Number();

@@ -24,6 +24,8 @@
 #include "game/services/analytics.h"
 #include "game/ui/hud/kills_actions_ui.h"
 #include "game/ui/hud/ui_game.h"
+#include "game/ui/hud/ui_life_for_ads.h"
+#include "game/ui/popups/simple_popups.h"
 #include "game/ui/ui_core.h"
 
 namespace ferro {
@@ -196,10 +198,12 @@ void GameCore::RemovePortalCrystals() {
 void GameCore::EndRun(float delay) {
     RoomConnection::GameEnded = true;
     if (!instance || std::exchange(instance->leaving, true)) return;
+    Core::UI->lifeForAds->Hide();  // or gems could be paid for a match that is over
     Core::WaitBefore(delay, [hub = instance] {
         if (!hub) return;
         WorldProgress = nullptr;
         WorldStats = nullptr;
+        Core::UI->confirm->Hide();
         Core::LoadLobbyScene([] { Core::UI->SetState(UIState::GameRewards); });
     });
 }

@@ -171,6 +171,7 @@ TEST_F(MatchTest, AMatchThatEndsInTwoWaysAtOnceIsRewardedOnce) {
     Hurt(Me(), 1'000'000);
     RunSeconds(5);
     Me().Suicide();
+    EXPECT_FALSE(Core::UI->lifeForAds->Active);
     RunSeconds(8);
     EXPECT_EQ(rewardsShown, 1);
 

@@ -34,6 +34,7 @@ constexpr int kNoForwardDirectionFailure = 5;
 // Bonus points and the run animation are looked at this rarely.
 constexpr int kStepsPerSlowStep = 5;
 constexpr float kBodySeconds = 2;
+constexpr float kEarshot = 15;
 
 }  // namespace
 
@@ -154,7 +155,9 @@ const SpellData* Character::Spell() const {
     return Core::GameData->Spells.Get(perksProgress->GetElements());
 }
 
+// Fights out of earshot must not take the few voices from those nearby.
 void Character::PlaySound(const std::string& clip) const {
+    if (GameCore::Me && !Utils::CheckPlanarDistance(Position(), GameCore::Me->Position(), kEarshot)) return;
     Core::Audio->PlayWorldAudio(clip, Position());
 }
 

@@ -66,6 +66,8 @@ void Character::myDeath() {
     }
 
     SetInvisiable(false);
+    SetRage(false);
+    skin->SetQuadDamage(false);
     skin->SetDeath(true);
     skin->DestroyBullets();
     col->SetEnabled(false);

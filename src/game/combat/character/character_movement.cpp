@@ -87,7 +87,9 @@ void Character::updateCloudParticles(float deltaTime) {
 }
 
 void Character::SpawnStepParticles(bool stepType) {
-    stepsParticles[stepType]->Emit(1);
+    ParticleSystem& foot = *stepsParticles[stepType];
+    foot.startRotation = Vec2(EulerAngles(Obj().Rotation()).y);
+    foot.Emit(1);
     cloudParticles->Emit(1);
 }
 

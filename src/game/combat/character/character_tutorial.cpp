@@ -28,8 +28,13 @@ void Character::onTutorialMove() {
     if (UIInputTutorial::MoveStepComplete.IsDone()) return;
     UIInputTutorial::MoveStepComplete.Complete();
     Analytics::TutorialStepEvent("2_moveEnd");
-    after(kPause, [] { Hints().Hide(); });
-    after(2 * kPause, [] { Hints().ShowFireStep(); });
+    // A player who throws before being asked to has the next hint on screen by then, and must keep it.
+    after(kPause, [] {
+        if (!UIInputTutorial::FireStepComplete.IsDone()) Hints().Hide();
+    });
+    after(2 * kPause, [] {
+        if (!UIInputTutorial::FireStepComplete.IsDone()) Hints().ShowFireStep();
+    });
 }
 
 void Character::onTutorialThrow() {

@@ -18,15 +18,16 @@ void TouchAxis::Load(ComponentFields& f) {
     f.BindOwn(zone);
 }
 
+// onFrame comes before the characters' step, so they answer a finger in the frame that it lands in.
 void TouchAxis::OnEnable() {
-    GlobalEvents::onFrameDelta.Subscribe(this, [this](float) {
+    GlobalEvents::onFrame.Subscribe(this, [this] {
         inputValue = read();
         InputManager::WriteAxis(axisName, inputValue);
     });
 }
 
 void TouchAxis::OnDisable() {
-    GlobalEvents::onFrameDelta.Unsubscribe(this);
+    GlobalEvents::onFrame.Unsubscribe(this);
 }
 
 // Measured each time, since a window can change its size in the middle of a match.

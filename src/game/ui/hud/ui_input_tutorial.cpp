@@ -30,13 +30,13 @@ void UIInputTutorial::Load(ComponentFields& f) {
 
 void UIInputTutorial::Show() {
     UIBase::Show();
-    for (Group* hint : {step1, step2, step3, step4, step5}) hint->opacity = 0;
+    for (Group* hint : {step1, step2, step3, step4, step5}) hint->Obj().SetActive(false);
     for (Object* hint : keyHints) hint->SetActive(!Input::HasTouchScreen());
 }
 
 void UIInputTutorial::ShowStep(Group& hint, std::string_view analyticsStep) {
     Show();
-    hint.opacity = 1;
+    hint.Obj().SetActive(true);
     Analytics::TutorialStepEvent(analyticsStep);
 }
 
