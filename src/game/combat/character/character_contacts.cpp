@@ -99,6 +99,8 @@ void Character::OnTriggerStay(Collider& other) {
         activatePowerUp(*stand);
         stand->PowerUpTaken();
     }
+    // It may have arrived before it could be taken.
+    if (auto* crystal = object.GetInParents<PortalCrystal>()) takePortalCrystal(*crystal);
     if (isMine() && object.Layer() == Layers::Index("IslandPoints") && Core::Player->Balance().NoAds) {
         if (object.Get<HealPoint>()) grantIslandBonus(IslandBonus::Heal);
         if (object.Get<PerkPoint>()) grantIslandBonus(IslandBonus::Perk);

@@ -2,6 +2,7 @@
 
 #include "engine/render/particle_system.h"
 #include "game/combat/character/character.h"
+#include "game/combat/view/char_skin.h"
 #include "game/core/core.h"
 #include "game/data/game_settings.h"
 #include "game/progression/quests_manager.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr float kEndlessFrom = 999;
 constexpr int kParticlesPerTick = 2;
+constexpr Color kPoisonFlash = Color::FromBytes(110, 235, 40);
+constexpr Color kFireFlash = Color::FromBytes(255, 110, 30);
 
 }  // namespace
 
@@ -57,6 +60,7 @@ void CharStatusPoison::onTick() {
     constexpr int kTicksPerSecond = 4;
     if (owner.isDead() || owner.isCharOnIsland) return;
     owner.ApplyDamage(damage / kTicksPerSecond, attacker, false, false, Character::DamageSource::Poison);
+    owner.skin->Flinch(kPoisonFlash);
     owner.poisonParticles->Emit(kParticlesPerTick);
 }
 
@@ -69,6 +73,7 @@ void CharStatusFireDot::onTick() {
     if (owner.isDead()) return;
     const int64_t share = TruncateToLong(float(damage) / (totalTime / period));
     owner.ApplyDamage(share, attacker, false, false, Character::DamageSource::Poison);
+    owner.skin->Flinch(kFireFlash);
     owner.fireParticles->Emit(kParticlesPerTick);
 }
 

@@ -169,7 +169,8 @@ void CharSkin::SetSpeedFactor(float value) {
     if (!animators.empty()) animators.front()->SetFloat(AnimHashes::SpeedFactor_f, value);
 }
 
-void CharSkin::Flinch() {
+void CharSkin::Flinch(Color flash) {
+    flinchColor = flash;
     flinchLeft = kFlinchSeconds;
 }
 
@@ -182,7 +183,7 @@ void CharSkin::OnFrame(float deltaTime) {
 void CharSkin::showFlinch() {
     const float left = flinchLeft / kFlinchSeconds;
     Obj().SetLocalScale(kOne + kFlinchSquash * std::sin(kPi * left));
-    for (Mesh* mesh : rends) mesh->flash = kWhite.WithAlpha(kFlinchFlash * left);
+    for (Mesh* mesh : rends) mesh->flash = flinchColor.WithAlpha(kFlinchFlash * left);
 }
 
 void CharSkin::SetRagdoll(bool active) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/base/color.h"
 #include "engine/scene/object.h"
 #include "game/combat/weapon/shot_pattern.h"
 #include "game/data/perk_type.h"
@@ -56,7 +57,7 @@ public:
     void SetLobby(bool lobby);
     void SetSpeedFactor(float value);
     // A short squash and flash, to show a hit.
-    void Flinch();
+    void Flinch(Color flash = kWhite);
 
     void SetRagdoll(bool active);
     void RagdollPush(Vec3 direction, float power);
@@ -86,6 +87,7 @@ private:
     bool isRunning = false;
     bool isDrawn = true;
     float flinchLeft = 0;
+    Color flinchColor;
 
     bool spawnBulletRequest = false;
     float bulletDelayCounter = 0;

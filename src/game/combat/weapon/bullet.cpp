@@ -23,6 +23,7 @@ constexpr float kSplitSpeed = 3;
 constexpr float kBurnAuraDamageFactor = 0.75f;
 constexpr float kViewDriftSpeed = 10;
 constexpr float kLingerSeconds = 2;
+constexpr float kBeamSeconds = 0.3f;
 // Walls do not count this close to the start, or a throw along a wall would end in it.
 constexpr float kMuzzleDistance = 0.25f;
 
@@ -135,7 +136,9 @@ void Bullet::measureDistance() {
 void Bullet::OnFrame(float deltaTime) {
     if (!GameCore::IsHere() || !owner) return DestroyBullet();
     if (flight.stop) {
-        if ((flight.returnTimer -= deltaTime) < 0) DestroyBullet();
+        flight.returnTimer -= deltaTime;
+        if (flight.returnTimer < kLingerSeconds - kBeamSeconds) pivot->SetActive(false);
+        if (flight.returnTimer < 0) DestroyBullet();
         return;
     }
     // The frame shows a moment before the last step, which a contact may have measured up to already.

@@ -102,7 +102,7 @@ void Bullet::runExplosion(bool disable, Character* target) {
         }
         PlayEffect(explosion);
     } else {
-        // A beam stays to be seen: its flight took a few frames only.
+        // A beam stays a moment longer, to be seen: its flight took a few frames only.
         PlayEffect(penetrationFx ? penetrationFx : explosion);
     }
 

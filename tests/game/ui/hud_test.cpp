@@ -1,0 +1,112 @@
+#include "engine/scene/scenes.h"
+#include "engine/widgets/widgets.h"
+#include "game/combat/weapon/bullet.h"
+#include "game/ui/hud/in_game_leaderboard.h"
+#include "game/ui/hud/ui_choose_perk.h"
+#include "game/ui/hud/ui_game.h"
+#include "game/ui/ui_core.h"
+#include "support/battle_test.h"
+#include "support/touches.h"
+
+namespace ferro {
+namespace {
+
+using namespace ::testing;
+
+class HudTest : public BattleTest {
+protected:
+    static Object& Widget(std::string_view path) { return *Core::UI->battle->Obj().Find(path); }
+    static std::vector<std::string> TextsIn(std::string_view path) {
+        std::vector<std::string> texts;
+        for (const Text* text : Widget(path).GetAllInChildren<Text>()) {
+            if (text->IsLive()) texts.push_back(text->Value());
+        }
+        return texts;
+    }
+};
+
+TEST_F(HudTest, TwoFingersSteerAndThrowAtOnceAndTheMenuLetsGoOfTheStick) {
+    EnterSandbox();
+    InputFeed::Press(1, CenterOf(Widget("btnFire")));
+    InputFeed::Press(2, CenterOf(Widget("center")) + Vec2(5, 0));
+    RunFrames();
+    EXPECT_GT(Me().Obj().Forward().x, 0);
+    RunSeconds(0.3f);
+    EXPECT_GT(Me().Position().x, 0.8f);
+    EXPECT_TRUE(Scenes::Find<Bullet>());
+
+    Core::UI->SetState(UIState::GameMenu);
+    RunSeconds(0.1f);
+    const Vec3 stopped = Me().Position();
+    RunSeconds(0.3f);
+    EXPECT_EQ(Me().Position(), stopped);
+}
+
+TEST_F(HudTest, KillsInQuickSuccessionRaiseBannersAndANameIsNeverMarkup) {
+    Core::Player->PlayerName = "</color>x";
+    EnterSandbox();
+    const std::pair<float, const char*> kills[] = {{0, ""},           {5, "Double kill!"}, {5, "Triple kill!"},
+                                                   {5, "Mega kill!"}, {5, "Butcher!"},     {1, "Butcher!"},
+                                                   {7, ""},           {1, "Double kill!"}};
+    for (const auto& [pause, banner] : kills) {
+        RunSeconds(pause);
+        Widget("effects/textField").Get<Text>()->SetText("");
+        Hurt(*AddDummy({0, 0, 3}).character, kPlentyOfHealth, &Me());
+        EXPECT_EQ(Widget("effects/textField").Get<Text>()->Value(), banner);
+    }
+    const auto feed = TextsIn("killsActions");
+    ASSERT_THAT(feed, SizeIs(Ge(3)));
+    EXPECT_THAT(std::span(feed).first(3),
+                ElementsAre("</color>x", "Bot", AllOf(StartsWith("‹/color>x"), HasSubstr("Double kill!"))));
+}
+
+TEST_F(HudTest, FightsOutOfSightLeaveTheDamageNumbersToThoseInView) {
+    EnterSandbox();
+    Dummy& unseen = AddDummy({20, 0, 20});
+    for (int i = 0; i < 30; ++i) Hurt(*unseen.character, 5);
+    for (int i = 0; i < 30; ++i) Hurt(Me(), 7);
+    EXPECT_EQ(TextsIn("damageEffect"), std::vector<std::string>(20, "7"));
+    RunSeconds(2.1f);
+    EXPECT_THAT(TextsIn("damageEffect"), IsEmpty());
+}
+
+TEST_F(HudTest, LevelsGainedTogetherAreOfferedOneAfterAnother) {
+    EnterSandbox();
+    int chosen = 0;
+    Me().onPerksUpgraded.Subscribe(this, [&](PerkType, int) { ++chosen; });
+    while (Me().perksProgress->gameLevel < 3) Me().AddExp(60);
+    const Object& card = *Core::UI->choosePerk->Obj().Find("btn");
+    for (int offer = 0; offer < 3; ++offer) {
+        RunSeconds(0.2f);
+        QueueTap(card);  // the cards still spin
+        RunSeconds(0.8f);
+        EXPECT_EQ(chosen, offer);
+        QueueTap(card);
+        RunFrames(3);
+    }
+    EXPECT_EQ(chosen, 3);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Core::UI->choosePerk->Active);
+}
+
+TEST_F(HudTest, APlayerBelowTheTopRowsGetsARowOfTheirOwn) {
+    EnterSandbox();
+    for (int i = 0; i < 6; ++i) GameCore::AddKills(AddDummy({3 + 2 * i, 0, 0})->viewID, 20 + i);
+    GameCore::AddKills(Me().viewID, 12);
+    RunSeconds(1.1f);
+    EXPECT_THAT(TextsIn("playerItem"), ElementsAre("#7", Me().playerName, "1 200"));
+    GameCore::AddKills(Me().viewID, 99);
+    RunSeconds(1.1f);
+    EXPECT_THAT(TextsIn("playerItem"), IsEmpty());
+    EXPECT_EQ(Core::UI->battle->leaderboard->PlayerPlace, 1);
+}
+
+TEST_F(HudTest, TheNextMatchReusesTheOverheadPanels) {
+    EnterArena();
+    const size_t panels = Widget("overheads").Children().size();
+    EnterArena();
+    EXPECT_EQ(Widget("overheads").Children().size(), panels);
+}
+
+}  // namespace
+}  // namespace ferro
