@@ -169,7 +169,7 @@ Model Finish(Shape shape, const Paint& paint) {
             const float height = (shape.points[point].y - model.bounds.min.y) / std::max(model.bounds.Size().y, 1e-5f);
             const Color color = paint.At(shape.blend.empty() ? height : shape.blend[point]);
             same = made.insert(same, uint32_t(model.vertices.size()));
-            model.vertices.push_back({shape.points[point], normal, color, float(paint.glow)});
+            model.vertices.push_back({shape.points[point], normal, color, paint.glow});
         }
         (translucent ? model.translucent : model.solid).push_back(*same);
     }

@@ -14,7 +14,7 @@ struct Model {
         Vec3 position;
         Vec3 normal;
         Color color;
-        float glow;  // 1 ignores the light
+        bool glow;  // ignores the light
     };
     // A corner of the shell that is drawn inside out, a little larger than the model, as its ink outline.
     struct ShellPoint {

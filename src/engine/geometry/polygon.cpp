@@ -42,10 +42,10 @@ std::vector<uint32_t> Triangulate(std::span<const Vec2> outline) {
     return triangles;
 }
 
-std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
-    if (points.size() < 3) return points;
+Scratch<Vec2> ConvexHull(std::span<Vec2> points) {
+    Scratch<Vec2> hull;
+    if (points.size() < 3) return hull;
     std::ranges::sort(points, {}, [](Vec2 p) { return std::pair(p.x, p.y); });
-    std::vector<Vec2> hull;
     for (int half = 0; half < 2; ++half) {
         const size_t start = hull.size();
         for (const Vec2 point : points) {

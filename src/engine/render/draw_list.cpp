@@ -29,6 +29,11 @@ void Batch::AddTriangles(std::span<const uint32_t> corners, bool reversed) {
     if (reversed) std::reverse(indices.begin() + ptrdiff_t(start), indices.end());
 }
 
+DrawVertex* Batch::Extend(size_t count) {
+    vertices.resize(vertices.size() + count);
+    return vertices.data() + vertices.size() - count;
+}
+
 void Batch::AddUnlit(Vec3 position, Color color, bool additive) {
     vertices.push_back({position, Premultiplied(color, additive), DrawVertex::kUnlit});
 }
@@ -50,11 +55,17 @@ void DrawList::AddModel(const Model& model, const Mat4& place, Color tint, Color
     const Vec3 toLight = lighting->toLight * turn;  // in the model's own space
 
     const auto addVertices = [&](Batch& batch) {
+        DrawVertex* out = batch.Extend(model.vertices.size());
+        // A part's vertices mostly share their colour.
+        Color last{-1};
+        uint32_t packed = 0;
         for (const Model::Vertex& vertex : model.vertices) {
-            Color color = vertex.color * tint;
-            if (flash.a > 0) color = Lerp(color, flash.WithAlpha(color.a), flash.a);
-            batch.vertices.push_back({basis * vertex.position + origin, Premultiplied(color, false),
-                                      vertex.glow > 0 ? DrawVertex::kUnlit : glm::dot(vertex.normal, toLight)});
+            if (vertex.color != last) {
+                const Color color = (last = vertex.color) * tint;
+                packed = Premultiplied(Lerp(color, flash.WithAlpha(color.a), flash.a), false);
+            }
+            *out++ = {basis * vertex.position + origin, packed,
+                      vertex.glow ? DrawVertex::kUnlit : glm::dot(vertex.normal, toLight)};
         }
     };
     const bool faded = tint.a < 1;
@@ -71,8 +82,9 @@ void DrawList::AddModel(const Model& model, const Mat4& place, Color tint, Color
     // The outline shrinks away with a model that is scaled to nothing.
     const glm::mat3 widen = turn * (view.outline * std::min(2 * std::cbrt(std::abs(volume)), 1.f));
     const uint32_t ink = lighting->ink.Packed();
+    DrawVertex* out = solid.Extend(model.shell.size());
     for (const Model::ShellPoint& point : model.shell) {
-        solid.vertices.push_back({basis * point.position + origin + widen * point.outward, ink, DrawVertex::kUnlit});
+        *out++ = {basis * point.position + origin + widen * point.outward, ink, DrawVertex::kUnlit};
     }
 }
 
@@ -81,12 +93,12 @@ void DrawList::AddCastShadows(const Model& model, const Mat4& place) {
     // Shorter than the light would make them, and toward the viewer, so that a prop never hides its own shadow.
     const Vec2 slant = Vec2(-lighting->toLight.x, -std::abs(lighting->toLight.z) * 0.5f) / lighting->toLight.y * 0.7f;
     for (const std::vector<Vec3>& caster : model.casters) {
-        std::vector<Vec2> flattened;
+        Scratch<Vec2> flattened;
         for (const Vec3 corner : caster) {
             const Vec3 point = place * Vec4(corner, 1);
             flattened.push_back(Vec2(point.x, point.z) + slant * std::max(point.y - ground, 0.f));
         }
-        const std::vector<Vec2> outline = ConvexHull(std::move(flattened));
+        const Scratch<Vec2> outline = ConvexHull(flattened);
         AddFan(shadows, uint32_t(outline.size()));
         for (const Vec2 point : outline) shadows.AddUnlit({point.x, ground + kShadowLift, point.y}, lighting->shadow);
     }

@@ -27,6 +27,8 @@ struct Batch {
     }
     // Adds triangles over the vertices that are added next.
     void AddTriangles(std::span<const uint32_t> corners, bool reversed = false);
+    // Room for this many more vertices.
+    DrawVertex* Extend(size_t count);
     void AddUnlit(Vec3 position, Color color, bool additive = false);
 };
 

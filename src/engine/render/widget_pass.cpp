@@ -97,7 +97,7 @@ void WidgetPass::FitAtlasToScreen() {
 
 void WidgetPass::Prepare() {
     FitAtlasToScreen();
-    std::vector<WidgetTree::Entry> entries = WidgetTree::Collect();
+    auto entries = WidgetTree::Collect();
     coversScreen = WidgetTree::DropCovered(entries);
     WidgetTree::Paint(entries, *atlas, list);
     if (atlas->Overflowed()) {

@@ -1,5 +1,6 @@
 #include "engine/widgets/box.h"
 
+#include "engine/base/scratch.h"
 #include "engine/scene/component_fields.h"
 #include "engine/widgets/widget_tree.h"
 
@@ -171,7 +172,7 @@ Vec2 Layout::Place(Vec2 room, std::vector<Rect>& slots) const {
 }
 
 std::optional<Vec2> Layout::Measure(Vec2 room) {
-    std::vector<Rect> slots;
+    Scratch<Rect> slots;
     return Place(room - Margins(), slots) + Margins();
 }
 

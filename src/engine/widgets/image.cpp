@@ -92,7 +92,7 @@ void Image::Draw(Painter& painter, const Rect& rect) const {
 
 // At most half a turn, which two straight cuts can leave.
 void Image::DrawWedge(Painter& painter, Vec2 size, float from, float to) const {
-    painter.cuts = {{size / 2.f, Heading(from + 0.25f)}, {size / 2.f, Heading(to - 0.25f)}};
+    painter.cuts.assign({{size / 2.f, Heading(from + 0.25f)}, {size / 2.f, Heading(to - 0.25f)}});
     Draw(painter, {Vec2(0), size});
 }
 
@@ -106,7 +106,7 @@ void Image::Paint(Painter& painter, Vec2 size) {
     }
     if (fill < 1) {
         const int axis = fillMode == FillMode::Horizontal ? 0 : 1;
-        painter.cuts = {{size * fill, axis == 0 ? Vec2(-1, 0) : Vec2(0, -1)}};
+        painter.cuts.assign({{size * fill, axis == 0 ? Vec2(-1, 0) : Vec2(0, -1)}});
         if (look) rect.max[axis] = std::min(size[axis], std::max(size[axis] * fill, size[1 - axis]));
     }
     Draw(painter, rect);
@@ -142,7 +142,7 @@ void Backdrop::Paint(Painter& painter, Vec2 size) {
     constexpr int kPlainWedges = 24;
     constexpr float kFarRing = 4;  // covers the corners wherever the centre is
 
-    painter.cuts = {{Vec2(0), {1, 0}}, {Vec2(0), {0, 1}}, {size, {-1, 0}}, {size, {0, -1}}};
+    painter.cuts.assign({{Vec2(0), {1, 0}}, {Vec2(0), {0, 1}}, {size, {-1, 0}}, {size, {0, -1}}});
     const int wedges = rays > 0 ? 2 * rays : kPlainWedges;
     const auto start = float(std::fmod(Clock::Now() * spin / 360, 1));
     const auto point = [&](int wedge, int ring) {

@@ -48,8 +48,8 @@ void ForEachWidget(const Object& object, Visit visit) {
     }
 }
 
-std::vector<Rect> SlotsOf(const Object& parent, Vec2 size) {
-    std::vector<Rect> slots;
+Scratch<Rect> SlotsOf(const Object& parent, Vec2 size) {
+    Scratch<Rect> slots;
     if (const Layout* layout = parent.Get<Layout>(); layout && layout->Enabled()) layout->Arrange(size, slots);
     return slots;
 }
@@ -70,7 +70,7 @@ void Gather(const Object& object, Placement placement, WidgetTree::Scrolled scro
     for (size_t i = first; i < entries.size(); ++i) entries[i].placement = placement;
     if (object.Children().empty()) return;
 
-    const std::vector<Rect> slots = SlotsOf(object, placement.size);
+    const Scratch<Rect> slots = SlotsOf(object, placement.size);
     const Rect near = Grown(placement.clip, kCullMargin * Canvas::PixelsPerUnit());
     for (size_t i = 0; i < object.Children().size(); ++i) {
         const Object& child = object.Child(i);
@@ -83,13 +83,15 @@ void Gather(const Object& object, Placement placement, WidgetTree::Scrolled scro
 
 }  // namespace
 
-std::vector<WidgetTree::Entry> WidgetTree::Collect(Scrolled scrolled) {
-    std::vector<Entry> entries;
+Scratch<WidgetTree::Entry> WidgetTree::Collect(Scrolled scrolled) {
+    Scratch<Entry> entries;
     const Placement screen = WholeScreen();
     for (const Ref<Canvas>& root : Canvas::Roots()) {
         Gather(root->Obj(), PlaceChild(screen, root->Obj(), {Vec2(0), screen.size}), scrolled, entries);
     }
-    std::ranges::stable_sort(entries, {}, [](const Entry& entry) { return entry.placement.order; });
+    // Nearly always in order already, and sorting allocates.
+    const auto order = [](const Entry& entry) { return entry.placement.order; };
+    if (!std::ranges::is_sorted(entries, {}, order)) std::ranges::stable_sort(entries, {}, order);
     return entries;
 }
 
@@ -97,7 +99,7 @@ Placement WidgetTree::Locate(const Object& object) {
     const Object* parent = object.Parent();
     const bool isRoot = !parent || !parent->GetInParents<Canvas>();
     const Placement above = isRoot ? WholeScreen() : Locate(*parent);
-    const std::vector<Rect> slots = isRoot ? std::vector<Rect>() : SlotsOf(*parent, above.size);
+    const Scratch<Rect> slots = isRoot ? Scratch<Rect>() : SlotsOf(*parent, above.size);
     Placement placement =
         PlaceChild(above, object, slots.empty() ? Rect{Vec2(0), above.size} : slots[object.SiblingIndex()]);
     ForEachWidget(object, [&](const Widget& widget) { widget.Adjust(placement); });

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/scratch.h"
 #include "engine/widgets/widget.h"
 
 namespace ferro {
@@ -23,7 +24,7 @@ public:
     enum class Scrolled { Skip, Include };
 
     // Every enabled widget that is shown, from the back to the front.
-    static std::vector<Entry> Collect(Scrolled scrolled = Scrolled::Skip);
+    static Scratch<Entry> Collect(Scrolled scrolled = Scrolled::Skip);
     // Where one object is, or would be if it were active.
     static Placement Locate(const Object& object);
     // The object is active, under a canvas, and no canvas above it is disabled.

@@ -38,7 +38,7 @@ void Painter::CutPolygon(const Cut& cut) {
                 {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
         }
     }
-    std::swap(polygon, scratch);
+    polygon.swap(scratch);
 }
 
 void Painter::EmitPolygon() {
@@ -67,10 +67,10 @@ void Painter::EmitPolygon() {
 void Painter::Quad(const Rect& rect, const Rect& uv, Color color) {
     if (rect.max.x <= rect.min.x || rect.max.y <= rect.min.y) return;
     const Vec4 paint = Paint(color);
-    polygon = {{rect.min, uv.min, paint},
-               {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, paint},
-               {rect.max, uv.max, paint},
-               {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, paint}};
+    polygon.assign({{rect.min, uv.min, paint},
+                    {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, paint},
+                    {rect.max, uv.max, paint},
+                    {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, paint}});
     EmitPolygon();
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/base/scratch.h"
 #include "engine/text/text_layout.h"
 #include "engine/widgets/affine.h"
 #include "engine/widgets/paint/atlas.h"
@@ -60,7 +61,7 @@ public:
     Affine toScreen;
     Rect clip;
     Color tint;
-    std::vector<Cut> cuts;
+    Scratch<Cut> cuts;
 
 private:
     Vec4 Paint(Color color) const;
@@ -74,7 +75,7 @@ private:
     Atlas& atlas;
     PaintList& list;
     float pixelsPerUnit;
-    std::vector<Corner> polygon, scratch;
+    Scratch<Corner> polygon, scratch;
 };
 
 }  // namespace ferro
