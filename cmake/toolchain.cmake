@@ -18,6 +18,10 @@ endif()
 if(FERRO_SANITIZE)
     add_compile_options(-fsanitize=${FERRO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    # Instrumented, g++ 12 takes members of std::function inside <regex> for uninitialised, which they are not.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        add_compile_options(-Wno-maybe-uninitialized)
+    endif()
     add_link_options(-fsanitize=${FERRO_SANITIZE})
 endif()
 
