@@ -37,6 +37,12 @@ void BattleTest::StartAfresh() {
     Boot();
 }
 
+void BattleTest::Relaunch() {
+    services.reset();
+    RestartEngine();
+    Boot();
+}
+
 void BattleTest::Enter(std::string scene) {
     Core::LoadGameScene(std::move(scene), [] { Core::Connection->JoinRoom(); });
     RunFrames(2);

@@ -33,6 +33,8 @@ protected:
     ~BattleTest() override;
     // Quits, and comes back to the lobby with nothing kept.
     void StartAfresh();
+    // Quits wherever it is, and comes back to the lobby on the same data folder.
+    void Relaunch();
 
     // A match without rules or bots, on an empty field with `scenery` on it. The player stands at the origin, faces
     // +z, deals 100 a hit and has plenty of health.

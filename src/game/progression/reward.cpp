@@ -78,8 +78,8 @@ std::optional<Reward> Reward::Grant(std::string_view item) const {
         }
         case RewardType::UnlockSkinInApp:
             if (valueInt <= 0) return {};
-player.UnlockSkin(valueInt, "inapp");
-ProfileNews::onHeroBoughtInApp.Raise(valueInt);
+            player.UnlockSkin(valueInt, "inapp");
+            ProfileNews::onHeroBoughtInApp.Raise(valueInt);
             return {};
         case RewardType::HeroCard:
             player.UnlockSkin(valueInt, "cards_reward");

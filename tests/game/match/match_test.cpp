@@ -1,6 +1,9 @@
+#include <fmt/core.h>
+
 #include <set>
 
 #include "engine/input/input.h"
+#include "engine/os/files.h"
 #include "engine/os/app.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/controls.h"
@@ -8,6 +11,7 @@
 #include "game/match/battle_royale_ring.h"
 #include "game/match/game_modes.h"
 #include "game/match/island.h"
+#include "game/profile/save_file.h"
 #include "game/ui/hud/in_game_leaderboard.h"
 #include "game/ui/hud/ui_confirm_game_bonus_ads.h"
 #include "game/ui/hud/ui_game.h"
@@ -198,6 +202,30 @@ TEST_F(MatchTest, ALongPauseGivesUpTheMatchUnlessItHasAReason) {
     ReachIsland();
     Pause(1000);
     EXPECT_TRUE(GameCore::IsHere());
+}
+
+// A match holds back the saves, but the phone may end the app at any moment of it.
+TEST_F(MatchTest, WhatAMatchChangedIsWrittenOnPauseAndOnQuit) {
+    const auto stored = [] {
+        Core::Player->WaitForLocalSave();
+        const std::optional<std::string> file = Files::Read(ProfileSaveFile::Path());
+        return file ? ProfileSaveFile::Decode(*file) : std::string();
+    };
+    const auto coins = [](int64_t number) { return fmt::format(R"("sm":{},)", number); };
+    EnterArena();
+    Core::Player->AddMoney(MoneyType::Soft, 7, "test", "test");
+    const int64_t paused = Core::Player->Balance().SoftMoney;
+    RunSeconds(1);
+    EXPECT_THAT(stored(), Not(HasSubstr(coins(paused)))) << "no save while the match runs";
+    engine->SetPaused(true);
+    EXPECT_THAT(stored(), HasSubstr(coins(paused)));
+    engine->SetPaused(false);
+
+    Core::Player->AddMoney(MoneyType::Soft, 5, "test", "test");
+    RunFrames();
+    const int64_t quit = Core::Player->Balance().SoftMoney;
+    Relaunch();
+    EXPECT_EQ(Core::Player->Balance().SoftMoney, quit);
 }
 
 TEST_F(MatchTest, TheOtherModesRunTheirOwnRules) {
