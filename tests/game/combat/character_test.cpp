@@ -1,11 +1,14 @@
 #include <fmt/core.h>
 
 #include "engine/input/input.h"
+#include "engine/os/app.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "game/bots/bot_controller.h"
 #include "game/combat/pickups/bonuses_spawner.h"
 #include "game/combat/pickups/dropped_items.h"
 #include "game/combat/weapon/char_weapon.h"
+#include "game/core/local_settings.h"
 #include "support/battle_test.h"
 
 namespace ferro {
@@ -273,6 +276,19 @@ TEST_F(CharacterTest, RotatingBladesCutOthersAndEndWithTheirOwnersLife) {
     bot->PlaceAt({0, 0, 1.5f});
     RunSeconds(1);
     EXPECT_THAT(me.hits, IsEmpty());
+}
+
+// A scene's periodic effects replay on their own, and leave the player's choice of 30 frames a second alone.
+TEST_F(CharacterTest, APeriodicEffectReplaysAndLeavesTheFrameRateAlone) {
+    Core::LocalSettings->SetFPS60(false);
+    EnterSandbox(R"({"name": "embers", "RunParticle": {"period": 0.5},
+                     "ParticleSystem": {"play": false, "burst": 3, "life": 0.2}})");
+    const ParticleSystem& embers = *Scenes::FindByName("embers")->Get<ParticleSystem>();
+    for (int replay = 0; replay < 2; ++replay) {
+        EXPECT_TRUE(RunUntil([&] { return embers.IsPlaying(); }, 1));
+        EXPECT_TRUE(RunUntil([&] { return !embers.IsPlaying(); }, 1));
+    }
+    EXPECT_EQ(App::TargetFrameRate(), 30);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "engine/input/input.h"
+#include "engine/os/app.h"
 #include "engine/widgets/widget_tree.h"
 #include "game/combat/character/character.h"
 #include "game/match/game_core.h"
+#include "game/monetization/offers_data.h"
 #include "game/ui/equipment/inventory.h"
+#include "game/ui/shop/ui_bank.h"
 #include "support/screens_test.h"
 
 namespace ferro {
@@ -103,6 +106,24 @@ TEST_F(CollectionTest, TheWorldListOpensOnTheLatestWorldAndStartsOnlyOneThatIsOp
     ASSERT_TRUE(RunUntil([] { return Core::UI->State() == UIState::Game; }));
     EXPECT_EQ(GameCore::CurrentArenaData->id, 121);
     EXPECT_EQ(Balance().Stats().GamesPlayed, 1);
+}
+
+// Each showing of the shop leaves out an offer that can no longer be taken, though its button was there before.
+TEST_F(CollectionTest, TheShopLeavesOutAnOfferThatHasRunOut) {
+    Start(R"("lv": 2)");
+    const OfferData& starter = *Core::GameSettings->Offers.GetOffer(1);
+    starter.GetTimeLeft(true);
+    const auto offersInShop = [] {
+        int count = 0;
+        for (size_t i = 0; const Object* offer = Shown("offer", i); ++i) count += offer->GetInParents<UIBank>() != nullptr;
+        return count;
+    };
+    Tap("btnShop");
+    EXPECT_EQ(offersInShop(), 1);
+    Back();
+    WallClock::Shift(double(starter.secondsTimer));
+    Tap("btnShop");
+    EXPECT_EQ(offersInShop(), 0);
 }
 
 }  // namespace
