@@ -311,7 +311,7 @@ class FitTest : public WalkTest, public ::testing::WithParamInterface<Language> 
 
 TEST_P(FitTest, EveryTextFits) { Walk(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FitTest, ::testing::Values(Localization::English, Localization::Russian),
+INSTANTIATE_TEST_SUITE_P(Languages, FitTest, ::testing::ValuesIn(Localization::languages),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
 // In Russian, a Latin word gives away a text that is not from the table, or one left over from another language.
