@@ -5,6 +5,7 @@
 #include "game/core/global_events.h"
 #include "game/core/local_settings.h"
 #include "game/localization/localization.h"
+#include "game/profile/player_data.h"
 #include "support/engine_test.h"
 
 namespace ferro {
@@ -13,6 +14,8 @@ namespace ferro {
 class CoreTest : public EngineTest {
 protected:
     CoreTest() { CreateCore(); }
+    // The profile outlives the test: its writer must be done before the test's folder is removed.
+    ~CoreTest() override { Core::Player->WaitForLocalSave(); }
 
     static void CreateCore() {
         Core& core = Object::Create("Core").Add<Core>();
