@@ -63,21 +63,25 @@ TEST_F(DailyLoopTest, TheBonusIsDueOnlyOnALaterDay) {
 
 TEST_F(DailyLoopTest, APlayerOutsideTheTopGetsARowAfterIt) {
     Start(R"("lv": 1)");
-    const auto finish = [&](const std::string& device, int kills) {
+    const auto upload = [&](const std::string& device, Backend::Statistics statistics) {
         services.backend.Login(device, [](const auto&) {});
         RunSeconds(0.1f);
-        services.backend.UpdateStatistics({{"Weapon", 404}, {"Kills", kills}, {"KillsWeekly", kills}}, [](const auto&) {});
+        services.backend.UpdateStatistics(std::move(statistics), [](const auto&) {});
         RunSeconds(0.1f);
     };
+    const auto finish = [&](const std::string& device, int kills) { upload(device, {{"Weapon", 404}, {"Kills", kills}, {"KillsWeekly", kills}}); };
     for (int rival = 0; rival < 25; ++rival) finish(std::to_string(rival), 1000 + rival);
+    // A profile without the board's own statistic has no value to show.
+    upload("odd", {{"KillsWeekly", 5000}});
     finish(Services::deviceId, 7);
     Tap("btnLeaderboards");
     RunSeconds(1);
     const auto row = [&](size_t i) { return Shown("container")->Find("content")->Children()[i]; };
-    EXPECT_EQ(row(0)->Find("rankField")->Get<Text>()->Value(), "1 024");
+    EXPECT_EQ(row(0)->Find("rankField")->Get<Text>()->Value(), "");
+    EXPECT_EQ(row(1)->Find("rankField")->Get<Text>()->Value(), "1 024");
     EXPECT_FALSE(row(19)->Find("myBg")->ActiveSelf());
     EXPECT_TRUE(row(20)->ActiveSelf() && row(20)->Find("myBg")->ActiveSelf());
-    EXPECT_EQ(row(20)->Find("placeField")->Get<Text>()->Value(), "#26");
+    EXPECT_EQ(row(20)->Find("placeField")->Get<Text>()->Value(), "#27");
     EXPECT_EQ(row(20)->Find("weaponImage")->Get<Image>()->Sprite(), Core::WeaponsData->GetView(1).icon);
 }
 

@@ -35,6 +35,7 @@ void TrophyRoadReward::Load(ComponentFields& f) {
     f.Bind("light", light);
     f.Bind("taken", taken);
     f.Bind("locked", locked);
+    if (vip) f.BindOwn(vipGroup);
     Ref<Button> button;
     f.BindOwn(button);
     button->onClick.Subscribe(this, &TrophyRoadReward::Claim);
@@ -57,9 +58,12 @@ bool TrophyRoadReward::IsArenaComplete() const { return Core::Player->IsArenaCom
 bool TrophyRoadReward::CanBeClaimed() const { return (!vip || Core::Player->Balance().VipActive) && TakenOfTrack() == index && IsArenaComplete(); }
 
 void TrophyRoadReward::Refresh() {
+    constexpr float kOpacityWithoutVip = 0.7f;
+    const bool hasVip = Core::Player->Balance().VipActive;
     light->SetActive(CanBeClaimed());
     taken->SetActive(index < TakenOfTrack());
-    locked->SetActive(vip && !Core::Player->Balance().VipActive);
+    locked->SetActive(vip && !hasVip);
+    if (vipGroup) vipGroup->opacity = hasVip ? 1 : kOpacityWithoutVip;
 }
 
 void TrophyRoadReward::Claim() {

@@ -26,6 +26,7 @@ private:
 
     Ref<RewardTile> tile;
     Ref<Object> light, taken, locked;
+    Ref<Group> vipGroup;  // fades the VIP track while there is no pass
     bool vip = false;
     int index = 0, arenaId = 0, leagueId = 0;
 };
