@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -32,6 +33,10 @@ public:
         ReturnToCaller final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { throw; }
+
+        // Frames are recycled: a delayed action is started for nearly every throw, and a battle allocates nothing.
+        static void* operator new(size_t size);
+        static void operator delete(void* frame, size_t size) noexcept;
     };
 
     Routine(Routine&& other) noexcept : handle(std::exchange(other.handle, {})) {}

@@ -23,6 +23,42 @@ RoutineId lastRoutineId = 0;
 
 }  // namespace
 
+namespace {
+
+// Free frames by size, in steps of a cache line. A checked build does without, so that it still sees a frame used after
+// its routine ended.
+constexpr size_t kFrameGrain = 64, kFrameClasses = 32;
+struct FreeFrame {
+    FreeFrame* next;
+};
+thread_local FreeFrame* freeFrames[kFrameClasses] = {};
+
+size_t FrameClass(size_t size) {
+#ifdef __SANITIZE_ADDRESS__
+    return kFrameClasses;
+#else
+    return (size + kFrameGrain - 1) / kFrameGrain;
+#endif
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(size_t size) {
+    const size_t sizeClass = FrameClass(size);
+    if (sizeClass >= kFrameClasses) return ::operator new(size);
+    if (FreeFrame* frame = freeFrames[sizeClass]) {
+        freeFrames[sizeClass] = frame->next;
+        return frame;
+    }
+    return ::operator new(sizeClass * kFrameGrain);
+}
+
+void Routine::promise_type::operator delete(void* frame, size_t size) noexcept {
+    const size_t sizeClass = FrameClass(size);
+    if (sizeClass >= kFrameClasses) return ::operator delete(frame);
+    freeFrames[sizeClass] = new (frame) FreeFrame{freeFrames[sizeClass]};
+}
+
 void Seconds::await_suspend(Routine::Handle waiting) const {
     Routine::promise_type& outermost = *waiting.promise().outermost;
     outermost.suspended = waiting;

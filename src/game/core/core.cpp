@@ -15,12 +15,12 @@
 namespace ferro {
 namespace {
 
-Routine RunAfterSeconds(float seconds, std::function<void()> action) {
+Routine RunAfterSeconds(float seconds, Action action) {
     co_await Seconds(seconds);
     action();
 }
 
-Routine RunAfterFrames(int frames, std::function<void()> action) {
+Routine RunAfterFrames(int frames, Action action) {
     for (int frame = 0; frame < frames; ++frame) co_await NextFrame();
     action();
 }
@@ -56,11 +56,11 @@ void Core::BecomeInstance() {
     Loader = CreateInstance<ScenesLoader>();
 }
 
-void Core::WaitBefore(float seconds, std::function<void()> action) {
+void Core::WaitBefore(float seconds, Action action) {
     StartRoutineGlobal(RunAfterSeconds(seconds, std::move(action)));
 }
 
-void Core::WaitFrameBefore(int frames, std::function<void()> action) {
+void Core::WaitFrameBefore(int frames, Action action) {
     StartRoutineGlobal(RunAfterFrames(frames, std::move(action)));
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/base/action.h"
 #include "engine/base/strings.h"
 #include "engine/scene/object.h"
 
@@ -79,9 +80,9 @@ public:
     }
 
     // Runs `action` after this much game time; on the next frame at the earliest.
-    static void WaitBefore(float seconds, std::function<void()> action);
+    static void WaitBefore(float seconds, Action action);
     // Runs `action` on the n-th frame from now; for 0, inside the call.
-    static void WaitFrameBefore(int frames, std::function<void()> action);
+    static void WaitFrameBefore(int frames, Action action);
     // Calls `step` once a frame, from the next one on, until it returns false.
     static void Iterate(std::function<bool()> step);
     // Starts a routine that outlives the object that asked for it.
