@@ -11,6 +11,7 @@
 #include "game/match/battle_royale_ring.h"
 #include "game/match/game_modes.h"
 #include "game/match/island.h"
+#include "game/monetization/ads_manager.h"
 #include "game/profile/save_file.h"
 #include "game/ui/hud/in_game_leaderboard.h"
 #include "game/ui/hud/ui_confirm_game_bonus_ads.h"
@@ -166,6 +167,28 @@ TEST_F(MatchTest, ARevivedPlayerKeepsTheirPerksAndFindsTheirCrystals) {
         EXPECT_EQ(Me().perksProgress->health, Me().perksProgress->maxHealth);
         EXPECT_EQ(Me().perksProgress->GetPerkLevel(PerkType::Damage), 1);
         EXPECT_THAT(Scenes::FindAll<PortalCrystal>(), SizeIs(4));
+    }
+}
+
+TEST_F(MatchTest, AnAdRevivesOnlyOnceAndNotInTheEndgame) {
+    const struct {
+        int left;
+        bool adTaken;
+        bool forAd;
+    } cases[] = {{5, false, true}, {4, false, false}, {12, true, false}};
+    for (const auto& c : cases) {
+        StartAfresh();
+        EnterArena();
+        ASSERT_TRUE(RunUntil([] { return Core::Ads->IsVideoReady(AdsPlacement::rewarded); }, 10));
+        Mode().LeftPlayers = c.left;
+        Me().perksProgress->adsRespawnTaken = c.adTaken;
+        Me().undead = false;
+        Hurt(Me(), 1'000'000);
+        RunSeconds(1);
+        const Object& offer = Core::UI->lifeForAds->Obj();
+        ASSERT_TRUE(offer.ActiveSelf()) << c.left << " left";
+        EXPECT_EQ(offer.Find("adsBtn")->ActiveSelf(), c.forAd) << c.left << " left";
+        EXPECT_EQ(offer.Find("hardBtn")->ActiveSelf(), !c.forAd) << c.left << " left";
     }
 }
 

@@ -97,7 +97,10 @@ void Character::offerRevive() {
         if (!self || self->suicied || !self->isDead()) return;
         if (success) return self->revive();
         self->sendFinishGameAnalytics();
-        GameCore::SetBattleRoyalePlace(self->viewID, GameCore::GameMode->LeftPlayers);
+        // Those who fall in the last second still finish behind the player.
+        self->after(kExitDelay, [viewId = self->viewID] {
+            if (GameCore::GameMode) GameCore::SetBattleRoyalePlace(viewId, GameCore::GameMode->LeftPlayers);
+        });
         GameCore::EndRun(kExitDelay);
     };
     meWaitingForAdsLife = true;
