@@ -1,4 +1,4 @@
-// Steps that know the phone but not the game: time, fingers, the back key, the clock and the camera.
+// Steps that know the phone but not the game: time, fingers, the back key, the clock, the camera and a kill.
 #include <fmt/core.h>
 
 #include <cstdio>
