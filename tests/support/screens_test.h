@@ -10,6 +10,8 @@ namespace ferro {
 // A test of the whole game, started on a stored profile and played by touch.
 class ScreensTest : public EngineTest {
 protected:
+    ~ScreensTest() override;
+
     // Runs the start-up to the lobby. The records are stored members, as in R"("lv": 3, "sm": 500)".
     void Start(std::string_view balance, std::string_view equipment = {});
 

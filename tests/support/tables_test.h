@@ -14,6 +14,8 @@ namespace ferro {
 class TablesTest : public CoreTest, public Tracked {
 protected:
     TablesTest() { LoadTables(); }
+    // The data folder goes with the test, so the last save must be on disk first.
+    ~TablesTest() override { Player().WaitForLocalSave(); }
 
     // Quits and comes back to the same point, on the same data folder. The profile is fresh until it is loaded.
     void Restart();
