@@ -4,6 +4,7 @@
 #include "game/combat/character/character.h"
 #include "game/core/scenes_loader.h"
 #include "game/match/game_core.h"
+#include "game/profile/player_data.h"
 #include "platform/services.h"
 #include "support/touches.h"
 
@@ -18,6 +19,11 @@ void CollectShown(Object& object, std::string_view name, std::vector<Object*>& f
 }
 
 }  // namespace
+
+// The data folder goes with the test, so the last save must be on disk first.
+ScreensTest::~ScreensTest() {
+    Core::Player->WaitForLocalSave();
+}
 
 void ScreensTest::Start(std::string_view balance, std::string_view equipment) {
     services.backend.Plant(Services::deviceId, PlayerData::BALANCE, fmt::format(R"({{"v": 99, {}}})", balance));

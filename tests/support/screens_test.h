@@ -10,8 +10,7 @@ namespace ferro {
 // A test of the whole game, started on a stored profile and played by touch.
 class ScreensTest : public EngineTest {
 protected:
-    // The profile outlives the test: its writer must be done before the test's folder is removed.
-    ~ScreensTest() override { Core::Player->WaitForLocalSave(); }
+    ~ScreensTest() override;
 
     // Runs the start-up to the lobby. The records are stored members, as in R"("lv": 3, "sm": 500)".
     void Start(std::string_view balance, std::string_view equipment = {});

@@ -1,5 +1,8 @@
-// Steps that know the phone but not the game: time, fingers, the back key, the clock and the camera.
+// Steps that know the phone but not the game: time, fingers, the back key, the clock, the camera and a kill.
 #include <fmt/core.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/input/input.h"
 #include "engine/os/app.h"
@@ -38,6 +41,13 @@ void Back(Device& device, Words&) {
     device.Frame();
 }
 
+// The system ends the game at once, as it does to an app whose memory it needs: nothing runs on the way out, so
+// only what the game has already put on disk is there at the next start.
+[[noreturn]] void Kill(Device&, Words&) {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
 std::function<bool()> InScene(Words& words) {
     return [name = words.Next()] { return Scenes::Current() == name; };
 }
@@ -52,6 +62,7 @@ const bool kSteps = RegisterSteps({
     {"pause", [](Device& device, Words& words) { device.Pause(words.Number()); }},
     {"clock", [](Device&, Words& words) { WallClock::Shift(words.Number()); }},
     {"shot", [](Device& device, Words& words) { device.Screenshot(words.Next()); }},
+    {"kill", Kill},
 });
 
 const bool kConditions = RegisterConditions({{"scene", InScene}});
