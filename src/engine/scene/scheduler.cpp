@@ -35,7 +35,7 @@ thread_local FreeFrame* freeFrames[kFrameClasses] = {};
 
 size_t FrameClass(size_t size) {
 #ifdef __SANITIZE_ADDRESS__
-    return kFrameClasses;
+    return kFrameClasses + size;
 #else
     return (size + kFrameGrain - 1) / kFrameGrain;
 #endif
