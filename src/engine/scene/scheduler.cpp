@@ -33,9 +33,9 @@ struct FreeFrame {
 };
 thread_local FreeFrame* freeFrames[kFrameClasses] = {};
 
-size_t FrameClass(size_t size) {
+size_t FrameClass([[maybe_unused]] size_t size) {
 #ifdef __SANITIZE_ADDRESS__
-    return kFrameClasses + size;
+    return kFrameClasses;
 #else
     return (size + kFrameGrain - 1) / kFrameGrain;
 #endif
