@@ -89,10 +89,21 @@ Scratch<WidgetTree::Entry> WidgetTree::Collect(Scrolled scrolled) {
     for (const Ref<Canvas>& root : Canvas::Roots()) {
         Gather(root->Obj(), PlaceChild(screen, root->Obj(), {Vec2(0), screen.size}), scrolled, entries);
     }
-    // Nearly always in order already, and sorting allocates.
+    // Nearly always in order already. There are only a few sort orders, so the entries are taken order by order into a
+    // second list: stable like a stable sort, without the buffer that one allocates every frame.
     const auto order = [](const Entry& entry) { return entry.placement.order; };
-    if (!std::ranges::is_sorted(entries, {}, order)) std::ranges::stable_sort(entries, {}, order);
-    return entries;
+    if (std::ranges::is_sorted(entries, {}, order)) return entries;
+    Scratch<int> orders;
+    for (const Entry& entry : entries) orders.push_back(order(entry));
+    std::ranges::sort(orders);
+    orders.erase(std::ranges::unique(orders).begin(), orders.end());
+    Scratch<Entry> sorted;
+    for (const int wanted : orders) {
+        for (const Entry& entry : entries) {
+            if (order(entry) == wanted) sorted.push_back(entry);
+        }
+    }
+    return sorted;
 }
 
 Placement WidgetTree::Locate(const Object& object) {
