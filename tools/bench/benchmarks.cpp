@@ -140,24 +140,25 @@ void BattleDrawn(benchmark::State& state) {
     state.counters["maxTriangles"] = frames.triangles.Max();
 }
 
-// The work of all frames from the request until the fight is on, over what as many quiet frames would take.
+// The frames from the request until the fight is on. On a display each takes at least its share of a second anyway, so
+// what the load costs the player is the time by which its frames overrun their share.
 void LoadArena(benchmark::State& state) {
     Game game(Drawing::On);
-    Samples loads, longestFrames;
+    Samples delays, works, longestFrames;
     for (auto _ : state) {
         for (const WorldData& world : Core::GameData->Worlds.leagues[0].worlds) {
             game.frames = {};
-            const int64_t firstFrame = Clock::Frame();
             game.EnterArena(world.arenas.back());
-            game.Play(1);
-            const Samples& times = game.frames.milliseconds;
-            loads.Add((times.Mean() - times.Median()) * double(Clock::Frame() - firstFrame));
-            longestFrames.Add(times.Max());
+            const Samples& loading = game.frames.milliseconds;
+            delays.Add(loading.Overrun(Device::kFrame * 1000));
+            works.Add(loading.Sum());
+            longestFrames.Add(loading.Max());
             game.LeaveToLobby();
         }
     }
-    state.counters["median"] = loads.Median();
-    state.counters["worst"] = loads.Max();
+    state.counters["delay"] = delays.Median();
+    state.counters["worstDelay"] = delays.Max();
+    state.counters["work"] = works.Median();
     state.counters["longestFrame"] = longestFrames.Max();
 }
 

@@ -38,8 +38,18 @@ double ResidentMegabytes() {
     return residentPages * double(getpagesize()) / (1 << 20);
 }
 
+double Samples::Sum() const {
+    return std::accumulate(values.begin(), values.end(), 0.0);
+}
+
 double Samples::Mean() const {
-    return std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+    return Sum() / double(values.size());
+}
+
+double Samples::Overrun(double ceiling) const {
+    double sum = 0;
+    for (const double value : values) sum += std::max(value - ceiling, 0.0);
+    return sum;
 }
 
 double Samples::Shortfall(double floor) const {

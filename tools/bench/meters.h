@@ -27,8 +27,10 @@ public:
     double Median() const { return Percentile(50); }
     double Max() const { return values.back(); }
     double Mean() const;
-    // What it would take to bring every reading up to `floor`.
+    double Sum() const;
+    // What it would take to bring every reading up to `floor`, and what the readings add above `ceiling`.
     double Shortfall(double floor) const;
+    double Overrun(double ceiling) const;
 
 private:
     std::vector<double> values;
