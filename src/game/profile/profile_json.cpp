@@ -210,6 +210,7 @@ std::string ProfileJson::Write(const PlayerData& profile) {
     json["Initialized"] = profile.Initialized;
     json["Version"] = profile.Version();
     json["LocalSavingFinished"] = true;
+    if (!profile.grantedPurchases.empty()) json["Granted"] = Writer::Write(profile.grantedPurchases);
     return Dump(json);
 }
 
@@ -221,6 +222,7 @@ void ProfileJson::Read(std::string_view text, PlayerData& profile) {
     const Stored json = Parse(text);
     Reader::Read(json, profile);
     if (json.contains("Version")) Reader::Read(json["Version"], profile.Balance().version);
+    if (json.contains("Granted")) Reader::Read(json["Granted"], profile.grantedPurchases);
 }
 
 void ProfileJson::Read(std::string_view text, Lazy<PlayerBalance>& balance) { Reader::Read(Parse(text), balance); }

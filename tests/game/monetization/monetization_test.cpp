@@ -128,6 +128,24 @@ TEST_F(MonetizationTest, APurchaseComesAgainUntilItsGrantIsSaved) {
     }
 }
 
+// The state that a kill leaves between the grant's save and the store's hearing of it: the store still holds the
+// purchase, and the save file holds its grant.
+TEST_F(MonetizationTest, APurchaseWhoseGrantWasSavedIsNotGrantedAgain) {
+    services->store.mood = Mood::slow;
+    Buy("gems1");
+    Balance().HardMoney = 30;
+    Player().grantedPurchases = {"1"};
+    Player().SaveLocal();
+    for (int start = 0; start < 2; ++start) {
+        NextStart();
+        EXPECT_EQ(Balance().HardMoney, 30);
+    }
+    EXPECT_TRUE(Player().grantedPurchases.empty()) << "forgotten once the store has heard of it";
+    Buy("gems1");
+    NextStart();
+    EXPECT_EQ(Balance().HardMoney, 60) << "a later purchase is still granted";
+}
+
 TEST_F(MonetizationTest, AnOfferRunsFromItsFirstCountdown) {
     const OfferData& starter = *Core::GameSettings->Offers.GetOffer(1);
     const OfferData& smith = *Core::GameSettings->Offers.GetOffer(2);
