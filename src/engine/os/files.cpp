@@ -70,6 +70,22 @@ bool Files::Write(const std::string& path, std::string_view bytes) {
     return true;
 }
 
+std::optional<size_t> Files::Append(const std::string& path, std::string_view bytes) {
+    const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0) return {};
+    const off_t before = lseek(file, 0, SEEK_END);
+    if (before < 0 || !WriteAll(file, bytes)) {
+        const int error = errno;
+        // What did fit would be glued to the next append.
+        if (before >= 0 && ftruncate(file, before) != 0) Log::Warning("cannot cut {} back: {}", path, LastError());
+        close(file);
+        errno = error;
+        return {};
+    }
+    close(file);
+    return size_t(before) + bytes.size();
+}
+
 bool Files::Remove(const std::string& path) {
     if (unlink(path.c_str()) == 0 || errno == ENOENT) return true;
     Log::Error("cannot remove {}: {}", path, LastError());

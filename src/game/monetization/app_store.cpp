@@ -1,5 +1,6 @@
 #include "game/monetization/app_store.h"
 
+#include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 #include "game/core/core.h"
@@ -75,17 +76,27 @@ Routine AppStore::ProcessPurchase(Purchase purchase) {
     constexpr float kPollSeconds = 0.25f;
     constexpr float kSaveRetrySeconds = 5;
     while (!ready || !IsProfileSettled()) co_await Seconds(kPollSeconds);
+    PlayerData& player = *Core::Player;
     const AppStoreProduct* product = Core::GameData->GetAppStoreProductByPlatformId(purchase.product.id);
-    if (product && IsDue(*product, purchase)) {
+    // A grant that reached the save file before the store heard of it is not given again.
+    const bool alreadyGranted = Contains(player.grantedPurchases, purchase.transactionId);
+    if (product && !alreadyGranted && IsDue(*product, purchase)) {
         giveRewards(*product);
-        if (!purchase.restored) sendAnalyticsEvent(purchase);
+        if (!purchase.restored) {
+            sendAnalyticsEvent(purchase);
+            player.grantedPurchases.push_back(purchase.transactionId);
+        }
     }
     if (purchase.restored) co_return;
-    // The store hears of it in the very frame in which the grant is safe on disk, so that a quit at any moment
-    // neither loses the purchase nor grants it twice.
+    // The store hears of it only once the grant is safe on disk, and the save file remembers the transaction until
+    // the store has heard of it, so that a kill at any moment neither loses the purchase nor grants it twice.
     while (IsProfileSettled()) {
-        Core::Player->SaveLocal();
-        if (Core::Player->WaitForLocalSave()) co_return Services::store->Finish(purchase);
+        player.SaveLocal();
+        if (player.WaitForLocalSave()) {
+            Services::store->Finish(purchase);
+            std::erase(player.grantedPurchases, purchase.transactionId);
+            co_return player.SaveLocal();
+        }
         co_await Seconds(kSaveRetrySeconds);
     }
 }

@@ -27,6 +27,9 @@ public:
     std::string PlayerName;
     Lazy<PlayerEquipment> EquipmentSave;
     Lazy<PlayerBalance> BalanceSave;
+    // Store transactions whose grant is in this profile while the store may not yet know it. Kept only in the save
+    // file, so that a purchase that comes again after a crash is not granted twice.
+    std::vector<std::string> grantedPurchases;
 
     PlayerData();
     ~PlayerData();

@@ -46,6 +46,7 @@ Routine PlayerData::LoadLocal() {
         PlayerData stored;
         ProfileJson::Read(ProfileSaveFile::Decode(text), stored);
         CopyPlayerFrom(stored);
+        grantedPurchases = stored.grantedPurchases;
         saver->keepExistingFile = false;
     } catch (const std::exception& error) {
         Log::Error("cannot load the saved profile: {}", error.what());

@@ -23,6 +23,12 @@ struct Count {
     static constexpr int kMost = 1'000'000'000;
 };
 
+// An amount of money or keys, read as no less than 0: no stored text can put the player in debt.
+template <class Number>
+struct Amount {
+    Number& number;
+};
+
 // Each record's members, under their stored names and in their stored order. Reading and writing both follow these.
 
 void Members(Is<PlayerEquipment> auto& record, auto member) {
@@ -73,14 +79,14 @@ void Members(Is<SkinsUpgrades> auto& record, auto member) {
 
 void Members(Is<PlayerBalance> auto& record, auto member) {
     member("v", record.version);
-    member("sm", record.SoftMoney);
-    member("hm", record.HardMoney);
+    member("sm", Amount{record.SoftMoney});
+    member("hm", Amount{record.HardMoney});
     member("na", Bit{record.NoAds});
     member("c", Bit{record.NoAds2});
     member("lv", Count{record.Level});
     member("e", Count{record.Exp});
-    member("pc", record.PortalCrystals);
-    member("ra", record.RewardAds);
+    member("pc", Amount{record.PortalCrystals});
+    member("ra", Amount{record.RewardAds});
     member("ss", record.ownedSkins);
     member("t", record.timers);
     member("s", record.stats);
@@ -97,8 +103,8 @@ void Members(Is<PlayerBalance> auto& record, auto member) {
     member("d", Bit{record.DeveloperMessageRecieved});
     member("vv", record.vv);
     member("m", record.m);
-    member("k1", record.Key1);
-    member("k2", record.Key2);
+    member("k1", Amount{record.Key1});
+    member("k2", Amount{record.Key2});
     member("l", Count{record.currentLeague});
     member("a", record.completeAranas);
     member("cs", record.chosenSkin);
@@ -133,6 +139,7 @@ struct Writer {
     }
     static Stored Write(Bit<const bool> bit) { return int(bit.flag); }
     static Stored Write(Count<const int> count) { return count.number; }
+    static Stored Write(Amount<const int64_t> amount) { return amount.number; }
     static Stored Write(const PlayerEquipmentItem& item) { return {item.i, item.c, int(item.t), item.p}; }
     static Stored Write(const QuestsProgress::Row& row) {
         Stored entries = {row.id, row.value, row.taken};
@@ -173,6 +180,7 @@ struct Reader {
     static void Read(const Stored& json, std::string& text) { text = json.is_null() ? "" : json.get<std::string>(); }
     static void Read(const Stored& json, Bit<bool> bit) { bit.flag = As<int>(json) == 1; }
     static void Read(const Stored& json, Count<int> count) { count.number = std::clamp(As<int>(json), 0, count.kMost); }
+    static void Read(const Stored& json, Amount<int64_t> amount) { amount.number = std::max<int64_t>(As<int64_t>(json), 0); }
     static void Read(const Stored& json, PlayerEquipmentItem& item) {
         const auto row = As<std::vector<int>>(json);
         Expect(row.size() >= 4, "an item has fewer than four entries");
@@ -210,6 +218,7 @@ std::string ProfileJson::Write(const PlayerData& profile) {
     json["Initialized"] = profile.Initialized;
     json["Version"] = profile.Version();
     json["LocalSavingFinished"] = true;
+    if (!profile.grantedPurchases.empty()) json["Granted"] = Writer::Write(profile.grantedPurchases);
     return Dump(json);
 }
 
@@ -221,6 +230,7 @@ void ProfileJson::Read(std::string_view text, PlayerData& profile) {
     const Stored json = Parse(text);
     Reader::Read(json, profile);
     if (json.contains("Version")) Reader::Read(json["Version"], profile.Balance().version);
+    if (json.contains("Granted")) Reader::Read(json["Granted"], profile.grantedPurchases);
 }
 
 void ProfileJson::Read(std::string_view text, Lazy<PlayerBalance>& balance) { Reader::Read(Parse(text), balance); }

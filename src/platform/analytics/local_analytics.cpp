@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <system_error>
+
+#include "engine/base/log.h"
 #include "engine/os/app.h"
 #include "engine/os/files.h"
 
@@ -14,13 +17,14 @@ void AnalyticsJournal::Append(std::string_view sink, std::string_view event, con
         std::visit([&](const auto& value) { line["params"][parameter.key] = value; }, parameter.value);
     }
     const std::string path = App::DataFolder() + "/analytics.jsonl";
-    if (!file.is_open()) file.open(path, std::ios::app);
-    file << line.dump(-1, ' ', false, Line::error_handler_t::replace) << std::endl;
-    if (file.tellp() > std::streamoff(kMostBytes)) DropOlderHalf(path);
+    const std::optional<size_t> size = Files::Append(path, line.dump(-1, ' ', false, Line::error_handler_t::replace) + '\n');
+    if (!size && !std::exchange(failing, true)) Log::Error("cannot write {}: {}", path, std::generic_category().message(errno));
+    if (!size) return;
+    failing = false;
+    if (*size > kMostBytes) DropOlderHalf(path);
 }
 
 void AnalyticsJournal::DropOlderHalf(const std::string& path) {
-    file.close();
     const std::string text = Files::Read(path).value_or("");
     const size_t lineEnd = text.find('\n', text.size() - std::min(text.size(), kMostBytes / 2));
     Files::Write(path, lineEnd == std::string::npos ? "" : text.substr(lineEnd + 1));

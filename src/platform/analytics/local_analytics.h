@@ -1,12 +1,11 @@
 #pragma once
 
-#include <fstream>
-
 #include "platform/analytics/analytics_sink.h"
 
 namespace ferro {
 
-// "analytics.jsonl" in the data folder: a line for each report. When it grows too large, its older half is dropped.
+// "analytics.jsonl" in the data folder: a line for each report, whole or not at all. When it grows too large, its older
+// half is dropped. A line that cannot be written is lost, and the first of a run of such lines is logged.
 class AnalyticsJournal {
 public:
     static constexpr size_t kMostBytes = 1 << 20;
@@ -16,7 +15,7 @@ public:
 private:
     void DropOlderHalf(const std::string& path);
 
-    std::ofstream file;
+    bool failing = false;
 };
 
 // Writes its events to the journal, under its name.

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/os/app.h"
 #include "engine/os/files.h"
@@ -16,6 +19,7 @@ namespace ferro {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::SizeIs;
 
 class MonetizationTest : public TablesTest {
 protected:
@@ -128,6 +132,24 @@ TEST_F(MonetizationTest, APurchaseComesAgainUntilItsGrantIsSaved) {
     }
 }
 
+// The state that a kill leaves between the grant's save and the store's hearing of it: the store still holds the
+// purchase, and the save file holds its grant.
+TEST_F(MonetizationTest, APurchaseWhoseGrantWasSavedIsNotGrantedAgain) {
+    services->store.mood = Mood::slow;
+    Buy("gems1");
+    Balance().HardMoney = 30;
+    Player().grantedPurchases = {"1"};
+    Player().SaveLocal();
+    for (int start = 0; start < 2; ++start) {
+        NextStart();
+        EXPECT_EQ(Balance().HardMoney, 30);
+    }
+    EXPECT_TRUE(Player().grantedPurchases.empty()) << "forgotten once the store has heard of it";
+    Buy("gems1");
+    NextStart();
+    EXPECT_EQ(Balance().HardMoney, 60) << "a later purchase is still granted";
+}
+
 TEST_F(MonetizationTest, AnOfferRunsFromItsFirstCountdown) {
     const OfferData& starter = *Core::GameSettings->Offers.GetOffer(1);
     const OfferData& smith = *Core::GameSettings->Offers.GetOffer(2);
@@ -153,6 +175,29 @@ TEST_F(MonetizationTest, TheJournalStaysBoundedAndWhole) {
     EXPECT_LE(Journal().size(), AnalyticsJournal::kMostBytes);
     EXPECT_TRUE(Journal().starts_with("{\"sink\""));
     EXPECT_THAT(Journal(), HasSubstr("x2999"));
+}
+
+// A limit on the file size tears a write as a full disk does: what fits is written, and the rest fails.
+TEST_F(MonetizationTest, AJournalLineThatDoesNotFitIsLeftOutWhole) {
+    Analytics::TutorialStepEvent("first");
+    const std::string before = Journal();
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{before.size() + 40, limit.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    for (int i = 0; i < 3; ++i) Analytics::TutorialStepEvent(std::string(200, 'x'));
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(Journal(), before);
+    EXPECT_THAT(TakeErrors(), SizeIs(1)) << "logged once, not for every line";
+
+    Analytics::TutorialStepEvent("after");
+    std::istringstream lines(Journal());
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+    EXPECT_EQ(count, 2);
+    EXPECT_THAT(Journal(), HasSubstr("after"));
 }
 
 }  // namespace
