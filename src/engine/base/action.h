@@ -18,8 +18,7 @@ public:
     Action(std::nullptr_t) {}
 
     template <class F>
-    requires(!std::is_same_v<std::decay_t<F>, Action> && std::is_invocable_v<std::decay_t<F>&>)
-    Action(F&& callable) {
+    requires(!std::is_same_v<std::decay_t<F>, Action> && std::is_invocable_v<std::decay_t<F>&>) Action(F&& callable) {
         using Stored = std::decay_t<F>;
         if constexpr (sizeof(Stored) <= kCapacity && alignof(Stored) <= alignof(std::max_align_t) &&
                       std::is_nothrow_move_constructible_v<Stored>) {

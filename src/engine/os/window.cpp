@@ -63,7 +63,9 @@ void HandleFinger(const SDL_TouchFingerEvent& finger) {
 
 #ifdef __SANITIZE_ADDRESS__
 // SDL's off-screen driver leaves one small allocation of a window behind when it is destroyed.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libSDL2\n";
+}
 #endif
 
 struct Window::State {

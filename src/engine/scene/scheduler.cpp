@@ -50,7 +50,8 @@ void* Routine::promise_type::operator new(size_t size) {
         freeFrames[sizeClass] = frame->next;
         return frame;
     }
-    return ::operator new(sizeClass * kFrameGrain);
+    const size_t bytes = sizeClass * kFrameGrain;
+    return ::operator new(bytes);
 }
 
 void Routine::promise_type::operator delete(void* frame, size_t size) noexcept {

@@ -14,7 +14,8 @@ TEST(Action, HoldsItsCaptureUntilItIsGoneAndMovesItWhole) {
         auto token = std::make_shared<int>(0);
         std::array<char, 2 * Action::kCapacity> ballast{};
         {
-            Action first = large ? Action([token, ballast] { *token += 1 + ballast[0]; }) : Action([token] { ++*token; });
+            Action first =
+                large ? Action([token, ballast] { *token += 1 + ballast[0]; }) : Action([token] { ++*token; });
             EXPECT_EQ(token.use_count(), 2);
             Action second = std::move(first);
             EXPECT_FALSE(first);
