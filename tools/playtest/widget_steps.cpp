@@ -147,10 +147,20 @@ const bool kSteps = RegisterSteps({
     {"monkey", Monkey},
 });
 
+// No text on screen is too long for its box.
+bool EveryTextFits() {
+    for (const auto& [widget, placement] : WidgetTree::Collect(WidgetTree::Scrolled::Include)) {
+        auto* text = dynamic_cast<Text*>(widget);
+        if (text && !text->Value().empty() && text->LayoutIn(placement.size).overflow) return false;
+    }
+    return true;
+}
+
 const bool kConditions = RegisterConditions({
     {"shown", [](Words& words) { return [name = words.Next()] { return FindShown(name) != nullptr; }; }},
     {"hidden", [](Words& words) { return [name = words.Next()] { return FindShown(name) == nullptr; }; }},
     {"text", HasText},
+    {"fits", [](Words&) { return EveryTextFits; }},
 });
 
 const bool kReport = RegisterReport(PrintWidgets);
