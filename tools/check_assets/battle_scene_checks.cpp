@@ -4,6 +4,7 @@
 #include "check_assets/checks.h"
 #include "engine/base/log.h"
 #include "engine/nav/nav_surface.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/blueprint.h"
 #include "game/bots/bots_manager.h"
 #include "game/combat/hazards/trap.h"
@@ -43,6 +44,9 @@ public:
             return;
         }
         Expect(HasTag(scene, "ForwardDirection"), "there is no object tagged ForwardDirection");
+        // Each world dresses the island its own way, but it is walked the same in all of them.
+        const Object* land = scene.GetInChildren<PlayerTeleportPoint>()->Obj().Find("isle/land");
+        Expect(land && !land->GetInChildren<Collider>(), "the island's land may hold scenery only, no collider");
         mesh = scene.GetInChildren<NavSurface>()->Build(scene.Children());
 
         const SpawnPoints& spawns = *scene.GetInChildren<SpawnPoints>();

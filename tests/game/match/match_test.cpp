@@ -7,6 +7,7 @@
 #include "engine/os/app.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/controls.h"
+#include "engine/widgets/widget_tree.h"
 #include "game/combat/pickups/dropped_items.h"
 #include "game/match/battle_royale_ring.h"
 #include "game/match/game_modes.h"
@@ -14,6 +15,7 @@
 #include "game/monetization/ads_manager.h"
 #include "game/profile/save_file.h"
 #include "game/ui/hud/in_game_leaderboard.h"
+#include "game/ui/hud/player_data_ui.h"
 #include "game/ui/hud/ui_confirm_game_bonus_ads.h"
 #include "game/ui/hud/ui_game.h"
 #include "game/ui/hud/ui_life_for_ads.h"
@@ -145,6 +147,25 @@ TEST_F(MatchTest, TheIslandsFiguresAskForAnAdUnlessAdsAreBoughtOff) {
     WalkInto<HealPoint>();
     WalkInto<PerkPoint>();
     EXPECT_EQ(Me().perksProgress->gameLevel, level + 1);
+}
+
+// The camera follows the player, so the gate's sign is seen just above their panel when they arrive. It stays clear of
+// their name while they stand about, a step closer to the gate or to either side.
+TEST_F(MatchTest, TheGatesSignStaysClearOfTheNameOfAPlayerWhoHasJustArrived) {
+    EnterArena();
+    ReachIsland();
+    const Object& island = PlayerTeleportPoint::instance->Obj();
+    const Object& sign = *island.Find("teleportLabel/plate");
+    const Object& name = *Me().playerUI->Obj().Find("playerNameField");
+    for (const float x : {-0.5f, 0.f, 0.5f}) {
+        for (const float z : {0.f, 0.5f}) {
+            SCOPED_TRACE(fmt::format("standing at {}, {}", x, z));
+            Me().PlaceAt(island.Position() + Vec3(x, 0, z));
+            RunFrames(2);
+            ASSERT_TRUE(sign.ActiveInHierarchy() && name.ActiveInHierarchy());
+            EXPECT_GT(WidgetTree::Locate(sign).OnScreen().min.y, WidgetTree::Locate(name).OnScreen().max.y);
+        }
+    }
 }
 
 TEST_F(MatchTest, ARevivedPlayerKeepsTheirPerksAndFindsTheirCrystals) {
