@@ -54,6 +54,7 @@ TEST_F(CollectionTest, AHeroIsBoughtLevelledAndRankedUpWithPortalCardsAndThenDas
     for (int i = 0; i < 6; ++i) Tap("levelUpButton");
     EXPECT_EQ(TextOf("levelProgressText"), "0 / 5");
     EXPECT_FALSE(Shown("levelUpButton"));
+    EXPECT_EQ(TextOf("priceCardsField"), "5") << "beside the portal button";
 
     Core::GameData->FirstSkinPortalRewards.assign(5, Reward(RewardType::HeroCard, 1, kHero));
     Tap("portalBtn");
