@@ -1,5 +1,6 @@
 #include "engine/os/prefs_store.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/widget_tree.h"
 #include "engine/widgets/widgets.h"
 #include "game/combat/weapon/bullet.h"
 #include "game/ui/hud/in_game_leaderboard.h"
@@ -101,6 +102,14 @@ TEST_F(HudTest, APlayerBelowTheTopRowsGetsARowOfTheirOwn) {
     RunSeconds(1.1f);
     EXPECT_THAT(TextsIn("playerItem"), IsEmpty());
     EXPECT_EQ(Core::UI->battle->leaderboard->PlayerPlace, 1);
+}
+
+TEST_F(HudTest, TheBattleSaysThatItIsPlayedOffline) {
+    EnterSandbox();
+    const Object* marker = Core::UI->battle->Obj().Find("OfflineModeMarker");
+    ASSERT_TRUE(marker);
+    EXPECT_TRUE(WidgetTree::IsShown(*marker));
+    EXPECT_THAT(TextsIn("OfflineModeMarker"), ElementsAre("Offline"));
 }
 
 TEST_F(HudTest, TheLastTutorialHintStaysUpUntilTheTutorialMatchEnds) {
