@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -39,7 +40,11 @@ void ReadHeldKeys() {
 
 void HandleKey(const SDL_KeyboardEvent& key) {
     const bool down = key.state == SDL_PRESSED;
-    switch (key.keysym.scancode) {
+    const SDL_Scancode scancode = key.keysym.scancode;
+    // Every letter is also a button of its own name, as "A", for the developer tools.
+    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
+        InputFeed::HoldButtonKey(std::string(1, char('A' + (scancode - SDL_SCANCODE_A))), down);
+    switch (scancode) {
         case SDL_SCANCODE_SPACE: return InputFeed::HoldButtonKey("Fire1", down);
         case SDL_SCANCODE_Q: return InputFeed::HoldButtonKey("Action1", down);
         case SDL_SCANCODE_E: return InputFeed::HoldButtonKey("Action2", down);

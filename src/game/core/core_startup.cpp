@@ -148,7 +148,9 @@ Routine Core::CreateManagers() {
     Audio->Init();
     co_await NextFrame();
     LobbyAutoActions->Init();
-    co_await Frames(2);
+    co_await NextFrame();
+    Achivements->Init();
+    co_await NextFrame();
 
     StartSaveTimer();
     Connect();

@@ -70,8 +70,12 @@ Routine WeaponsPhotographer::Photograph() {
     }
 }
 
-void DisableFogPerCamera::SetFog(bool on) {
-    if (Camera* camera = Obj().Get<Camera>()) camera->fog = on;
+void DisableFogPerCamera::OnEnable() {
+    if (Camera* camera = Obj().Get<Camera>()) revertFogState = std::exchange(camera->fog, false);
+}
+
+void DisableFogPerCamera::OnDisable() {
+    if (Camera* camera = Obj().Get<Camera>()) camera->fog = revertFogState;
 }
 
 }  // namespace ferro

@@ -26,7 +26,7 @@ private:
     void OnCreate() override;
     void OnFrame(float deltaTime) override;
 
-    std::string inGameKey = "Fire1";  // one of Input's named buttons
+    std::string inGameKey = "A";  // a letter key, or one of Input's named buttons
     std::vector<Layer> layers;
     Vec2 screenSize{0};
     bool forceScreenSize = false;  // follow the screen's size, in place of keeping the first one
@@ -47,11 +47,12 @@ private:
     std::vector<Ref<Object>> weapons;
 };
 
-// Lets the camera on its object see without the scene's fog.
+// Lets the camera on its object see without the scene's fog, and gives it back the fog it had.
 class DisableFogPerCamera : public Component {
-    void OnEnable() override { SetFog(false); }
-    void OnDisable() override { SetFog(true); }
-    void SetFog(bool on);
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool revertFogState = true;
 };
 
 }  // namespace ferro

@@ -7,6 +7,8 @@
 #include "game/bots/bot_controller.h"
 #include "game/combat/pickups/bonuses_spawner.h"
 #include "game/combat/pickups/dropped_items.h"
+#include "game/combat/view/char_skin.h"
+#include "game/combat/view/view_effects.h"
 #include "game/combat/weapon/char_weapon.h"
 #include "game/core/local_settings.h"
 #include "support/battle_test.h"
@@ -115,6 +117,16 @@ TEST_F(CharacterTest, MaxHealthKeepsItsShareAndNeitherKillsNorWraps) {
     for (int i = 0; i < 200; ++i) progress.Upgrade(PerkType::MaxHealth, false);
     progress.updateMaxHealth();
     EXPECT_EQ(progress.health, std::numeric_limits<int>::max());
+}
+
+TEST_F(CharacterTest, TheLobbyPoseStandsTheWeaponBackInTheHand) {
+    EnterSandbox();
+    Object& weapon = *Me().Obj().GetInChildren<WeaponPivot>()->Obj().Children().front();
+    weapon.SetLocalPosition({0.3f, -0.2f, 0.1f});
+    weapon.SetLocalRotation(Euler({40, 0, 15}));
+    Me().skin->SetLobby(true);
+    EXPECT_EQ(weapon.LocalPosition(), kZero);
+    EXPECT_EQ(weapon.LocalRotation(), kNoRotation);
 }
 
 TEST_F(CharacterTest, NamesAreCutBetweenCharacters) {

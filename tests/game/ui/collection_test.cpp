@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/os/app.h"
 #include "engine/widgets/widget_tree.h"
@@ -6,6 +7,7 @@
 #include "game/monetization/offers_data.h"
 #include "game/ui/equipment/inventory.h"
 #include "game/ui/shop/ui_bank.h"
+#include "game/ui/shop/ui_open_case.h"
 #include "support/screens_test.h"
 
 namespace ferro {
@@ -54,6 +56,7 @@ TEST_F(CollectionTest, AHeroIsBoughtLevelledAndRankedUpWithPortalCardsAndThenDas
     for (int i = 0; i < 6; ++i) Tap("levelUpButton");
     EXPECT_EQ(TextOf("levelProgressText"), "0 / 5");
     EXPECT_FALSE(Shown("levelUpButton"));
+    EXPECT_EQ(TextOf("priceCardsField"), "5") << "beside the portal button";
 
     Core::GameData->FirstSkinPortalRewards.assign(5, Reward(RewardType::HeroCard, 1, kHero));
     Tap("portalBtn");
@@ -106,6 +109,28 @@ TEST_F(CollectionTest, TheWorldListOpensOnTheLatestWorldAndStartsOnlyOneThatIsOp
     ASSERT_TRUE(RunUntil([] { return Core::UI->State() == UIState::Game; }));
     EXPECT_EQ(GameCore::CurrentArenaData->id, 121);
     EXPECT_EQ(Balance().Stats().GamesPlayed, 1);
+}
+
+TEST_F(CollectionTest, AChestSoundsOnceAsItsLightSwellsAndOnceAsItBursts) {
+    Start(R"("lv": 3, "k1": 1)");
+    const Object& chest = Core::UI->openCase->Obj();
+    const Object *swellSound = chest.Find("audio1"), *burstSound = chest.Find("audio2");
+    ASSERT_TRUE(swellSound && burstSound);
+    const AudioSource& swell = *swellSound->Get<AudioSource>();
+    const AudioSource& burst = *burstSound->Get<AudioSource>();
+    const Object& light = *chest.Find("lightParticles/light");
+    Tap("btnShop");
+    Tap("chest1");
+    Tap("openBtn");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(swell.IsPlaying());
+    EXPECT_EQ(burst.Plays(), 0u);
+    EXPECT_NEAR(light.LocalScale().x, 0.2f + 0.15f * 0.5f, 0.01f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(std::pair(swell.Plays(), burst.Plays()), std::pair(1u, 1u));
+    EXPECT_TRUE(burst.IsPlaying());
+    RunSeconds(0.1f);
+    EXPECT_FALSE(light.ActiveInHierarchy());
 }
 
 // Each showing of the shop leaves out an offer that can no longer be taken, though its button was there before.

@@ -1,9 +1,12 @@
+#include "engine/os/prefs_store.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/widget_tree.h"
 #include "engine/widgets/widgets.h"
 #include "game/combat/weapon/bullet.h"
 #include "game/ui/hud/in_game_leaderboard.h"
 #include "game/ui/hud/ui_choose_perk.h"
 #include "game/ui/hud/ui_game.h"
+#include "game/ui/hud/ui_input_tutorial.h"
 #include "game/ui/ui_core.h"
 #include "support/battle_test.h"
 #include "support/touches.h"
@@ -99,6 +102,30 @@ TEST_F(HudTest, APlayerBelowTheTopRowsGetsARowOfTheirOwn) {
     RunSeconds(1.1f);
     EXPECT_THAT(TextsIn("playerItem"), IsEmpty());
     EXPECT_EQ(Core::UI->battle->leaderboard->PlayerPlace, 1);
+}
+
+TEST_F(HudTest, TheBattleSaysThatItIsPlayedOffline) {
+    EnterSandbox();
+    const Object* marker = Core::UI->battle->Obj().Find("OfflineModeMarker");
+    ASSERT_TRUE(marker);
+    EXPECT_TRUE(WidgetTree::IsShown(*marker));
+    EXPECT_THAT(TextsIn("OfflineModeMarker"), ElementsAre("Offline"));
+}
+
+TEST_F(HudTest, TheLastTutorialHintStaysUpUntilTheTutorialMatchEnds) {
+    EnterSandbox();
+    GameCore::TutorialGame = true;
+    PrefsStore::SetInt(UIInputTutorial::Elements1Complete.key, 1);
+    UIInputTutorial& tutorial = *Core::UI->inputTutorial;
+    const Object& hint = *tutorial.Obj().Find("step5");
+    tutorial.ShowElementsStep2();
+    tutorial.FinishElementsStep();
+    RunSeconds(2.9f);
+    EXPECT_TRUE(hint.ActiveInHierarchy());
+    EXPECT_EQ(hint.Get<Group>()->opacity, 1);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(tutorial.Active);
+    EXPECT_FALSE(GameCore::TutorialGame);
 }
 
 TEST_F(HudTest, TheNextMatchReusesTheOverheadPanels) {

@@ -141,7 +141,10 @@ void CharSkin::SetQuadDamage(bool active) {
 }
 
 void CharSkin::SetThrow() {
-    for (Animator* animator : animators) animator->SetTrigger(AnimHashes::Throw_t);
+    for (Animator* animator : animators) {
+        animator->ResetTrigger(AnimHashes::Throw_t);
+        animator->SetTrigger(AnimHashes::Throw_t);
+    }
 }
 
 void CharSkin::SetDeath(bool isDead) {
@@ -163,6 +166,11 @@ void CharSkin::SetLobby(bool lobby) {
     for (Animator* animator : animators) animator->SetBool(AnimHashes::Lobby_b, lobby);
     UpdateRun(false, true);
     SetDeath(false);
+    // Whatever a battle did to the weapon, it stands in the hand again.
+    if (weaponView) {
+        weaponView->SetLocalPosition(kZero);
+        weaponView->SetLocalRotation(kNoRotation);
+    }
 }
 
 void CharSkin::SetSpeedFactor(float value) {

@@ -25,6 +25,7 @@ void UIInputTutorial::Load(ComponentFields& f) {
     f.Bind("step3", step3);
     f.Bind("step4", step4);
     f.Bind("step5", step5);
+    f.Bind("step5Hand", step5Hand);
     f.Bind("keyHints", keyHints);
 }
 
@@ -46,6 +47,11 @@ void UIInputTutorial::ShowFight(std::string_view analyticsStep) {
     for (int i = 0; i < kOpponents && GameCore::Bots; ++i) GameCore::Bots->SpawnBot();
 }
 
+void UIInputTutorial::ShowElementsStep2() {
+    ShowStep(*step5, "11_elements2Start");
+    step5Hand->SetActive(true);
+}
+
 void UIInputTutorial::FinishElementsStep() {
     constexpr float kSecondsToTryTheSpell = 3;
     if (Elements1Complete.Complete()) {
@@ -53,7 +59,8 @@ void UIInputTutorial::FinishElementsStep() {
         ShowKillStep2();
     } else if (Elements2Complete.Complete()) {
         Analytics::TutorialStepEvent("12_elements2Finish");
-        step5->opacity = 0;  // it points at cards that are gone
+        // The hint stays while the new spell is tried out; its hand would point at cards that are gone.
+        step5Hand->SetActive(false);
         Core::WaitBefore(kSecondsToTryTheSpell, [self = Ref(this)] {
             if (self) self->FinishGameTutorial();
         });

@@ -32,7 +32,7 @@ public:
     void ShowKillStep() { ShowFight("5_killsStart"); }
     void ShowElementsStep1() { ShowStep(*step4, "7_elements1Start"); }
     void ShowKillStep2() { ShowFight("9_killsStart"); }
-    void ShowElementsStep2() { ShowStep(*step5, "11_elements2Start"); }
+    void ShowElementsStep2();
     // After every perk choice of the tutorial match.
     void FinishElementsStep();
     // Ends the match, and carries its perks into the first arena.
@@ -43,6 +43,7 @@ private:
     void ShowFight(std::string_view analyticsStep);
 
     Ref<Group> step1, step2, step3, step4, step5;
+    Ref<Object> step5Hand;  // points at the chooser's cards
     std::vector<Ref<Object>> keyHints;
 };
 

@@ -1,6 +1,6 @@
 #include "game/ui/shop/chest_widgets.h"
 
-#include "engine/scene/clock.h"
+#include "engine/audio/audio_source.h"
 #include "game/ui/screen_tools.h"
 #include "game/ui/shop/ui_bank.h"
 #include "game/ui/shop/ui_open_case.h"
@@ -10,6 +10,13 @@ namespace ferro {
 FERRO_COMPONENT(ShopChestItem);
 FERRO_COMPONENT(ChestAnimationEvents);
 FERRO_COMPONENT(CaseGraphics);
+
+namespace {
+
+constexpr float kOpenSeconds = 1.5f;
+constexpr float kRestingLight = 0.2f;
+
+}  // namespace
 
 void ShopChestItem::Load(ComponentFields& f) {
     f.Require("keyType", keyType);
@@ -72,6 +79,8 @@ void CaseGraphics::Load(ComponentFields& f) {
     f.Bind("box", box);
     f.Bind("openEffect", openEffect);
     f.Bind("lightParticles", lightParticles);
+    f.Bind("audio1", audio1);
+    f.Bind("audio2", audio2);
 }
 
 void CaseGraphics::OnAnimationEvent(std::string_view name) {
@@ -84,27 +93,39 @@ void CaseGraphics::ScaleLights(Vec3 scale) {
 }
 
 void CaseGraphics::Idle() {
-    StopAllRoutines();
+    animationRequest = disableBoxRequest = false;
     box->SetActive(true);
     openEffect->Stop();
-    ScaleLights(Vec3(0.2f));
+    audio1->Pause();
+    audio2->Pause();
+    ScaleLights(Vec3(kRestingLight));
 }
 
 void CaseGraphics::Open() {
-    if (openEffect->Count() == 0) StartRoutine(Swell());
+    if (openEffect->Count() > 0) return;
+    animationRequest = true;
+    animationTimer = kOpenSeconds;
+    audio1->Play();
 }
 
-Routine CaseGraphics::Swell() {
-    constexpr float kSwellSeconds = 1, kBoxLingers = 0.1f;
+// The timer runs down from kOpenSeconds: the light swells until kBurstAt, then the box lingers until kBoxGoneAt.
+void CaseGraphics::OnFrame(float deltaTime) {
+    constexpr float kBurstAt = 0.5f, kBoxGoneAt = 0.4f;
     constexpr Vec3 kGrowth{0.15f, 0.15f, 0.75f};
-    for (float elapsed = 0; elapsed < kSwellSeconds; elapsed += Clock::Delta()) {
-        ScaleLights(0.2f + kGrowth * elapsed);
-        co_await NextFrame();
+    if (!animationRequest && !disableBoxRequest) return;
+    animationTimer -= deltaTime;
+    if (animationRequest) {
+        ScaleLights(kRestingLight + kGrowth * (kOpenSeconds - animationTimer));
+        if (animationTimer >= kBurstAt) return;
+        openEffect->Play();
+        audio2->Play();
+        animationRequest = false;
+        disableBoxRequest = true;
     }
     ScaleLights(kZero);
-    openEffect->Play();
-    co_await Seconds(kBoxLingers);
+    if (animationTimer >= kBoxGoneAt) return;
     box->SetActive(false);
+    disableBoxRequest = false;
 }
 
 }  // namespace ferro

@@ -9,6 +9,8 @@
 
 namespace ferro {
 
+class AudioSource;
+
 // The shop's button for the chest that one kind of key opens. It costs gems while the player has no key.
 class ShopChestItem : public Component {
 public:
@@ -51,7 +53,8 @@ private:
     MoneyType chestType = MoneyType::Key1;
 };
 
-// Light that swells out of the chest for a second and then bursts, at the events "Idle" and "Open" of its animation.
+// Light that swells out of the chest and then bursts, at the events "Idle" and "Open" of its animation. The chest
+// makes two sounds of its own, apart from the screen's: one as the light swells and one as it bursts.
 class CaseGraphics : public Component {
 public:
     void Load(ComponentFields& f) override;
@@ -60,12 +63,16 @@ public:
     void Open();
 
 private:
-    Routine Swell();
+    void OnFrame(float deltaTime) override;
     void ScaleLights(Vec3 scale);
 
     Ref<Object> box;
     Ref<Sparkles> openEffect;
     std::vector<Ref<Object>> lightParticles;
+    Ref<AudioSource> audio1, audio2;
+    bool animationRequest = false;   // the light swells
+    bool disableBoxRequest = false;  // it has burst, and the box goes
+    float animationTimer = 0;
 };
 
 }  // namespace ferro
