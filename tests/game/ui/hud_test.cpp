@@ -2,8 +2,10 @@
 #include "engine/widgets/widgets.h"
 #include "game/combat/weapon/bullet.h"
 #include "game/ui/hud/in_game_leaderboard.h"
+#include "game/ui/hud/player_data_ui.h"
 #include "game/ui/hud/ui_choose_perk.h"
 #include "game/ui/hud/ui_game.h"
+#include "game/ui/hud/ui_level_progress_effect.h"
 #include "game/ui/ui_core.h"
 #include "support/battle_test.h"
 #include "support/touches.h"
@@ -99,6 +101,41 @@ TEST_F(HudTest, APlayerBelowTheTopRowsGetsARowOfTheirOwn) {
     RunSeconds(1.1f);
     EXPECT_THAT(TextsIn("playerItem"), IsEmpty());
     EXPECT_EQ(Core::UI->battle->leaderboard->PlayerPlace, 1);
+}
+
+// A crowd heaps damage numbers, sparks and the panels of others onto the player; their own name and health stay on top.
+TEST_F(HudTest, ThePlayersOwnPanelIsDrawnOverTheFight) {
+    EnterSandbox();
+    Dummy& rival = AddDummy({0.3f, 0, 0.3f});
+    RunFrames(2);
+    Hurt(Me(), 10, rival);
+    Hurt(*rival, 10, &Me());
+    rival->playerUI->PlayLevelUp();
+    Core::UI->levelProgressEffect->Emit(10, Me().Position());
+    RunFrames(3);
+
+    const auto under = [](const Object* object, const Object& ancestor) {
+        for (; object; object = object->Parent()) {
+            if (object == &ancestor) return true;
+        }
+        return false;
+    };
+    const Object& mine = Me().playerUI->Obj();
+    std::optional<size_t> firstOfMine;
+    size_t lastOfTheFight = 0, ofTheFight = 0;
+    const auto entries = WidgetTree::Collect();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Object* object = &entries[i].widget->Obj();
+        if (under(object, mine)) {
+            firstOfMine = firstOfMine.value_or(i);
+        } else if (under(object, Core::UI->battle->Obj()) || under(object, Core::UI->levelProgressEffect->Obj())) {
+            lastOfTheFight = i;
+            ++ofTheFight;
+        }
+    }
+    ASSERT_TRUE(firstOfMine);
+    EXPECT_GT(ofTheFight, 40u) << "numbers, sparks, the rival's panel and the rest of the HUD are shown";
+    EXPECT_GT(*firstOfMine, lastOfTheFight);
 }
 
 TEST_F(HudTest, TheNextMatchReusesTheOverheadPanels) {
