@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "engine/assets/assets.h"
 #include "engine/os/window.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -66,6 +69,30 @@ TEST_F(RenderTest, DrawsSceneryModelsOutlinesAndShadows) {
     ground.SetActive(false);
     frame = renderer.CaptureFrame();
     EXPECT_EQ(colorAt(0), kBlack);
+}
+
+// Sixty-four flags of 320x240 pixels need more room than the usual atlas has: the frame takes a larger one rather
+// than lose the pictures it paints last.
+TEST_F(RenderTest, WidgetsThatOverfillTheAtlasAreAllDrawn) {
+    const Window window(Window::Mode::Offscreen, "test", 16, 16);
+    Renderer renderer;
+    const std::vector<std::string> flags = Assets::List("Icons/CountriesFlags", ".png");
+    ASSERT_GE(flags.size(), 64u);
+    std::string children;
+    for (size_t i = 0; i < 64; ++i) {
+        children += fmt::format(R"({}{{"Box": {{"size": [320, 240]}}, "Image": {{"sprite": "CountriesFlags/{}"}}}})",
+                                i ? "," : "", flags[i]);
+    }
+    Object& root = Build(R"({"Canvas": {}, "children": [)" + children + "]}");
+    const auto middle = [&] {
+        const Bitmap frame = renderer.CaptureFrame();
+        const uint8_t* pixel = frame.At(640, 360);
+        return Color::FromBytes(pixel[0], pixel[1], pixel[2]);
+    };
+    const Color onTop = middle();
+    const std::span<Object* const> all = root.Children();
+    for (Object* flag : all) flag->SetActive(flag == all.back());
+    EXPECT_EQ(onTop, middle());
 }
 
 }  // namespace

@@ -86,10 +86,19 @@ void WidgetPass::FitAtlasToScreen() {
     constexpr float kLargestScaleForSmallAtlas = 1.6f;
     const float scale = Canvas::PixelsPerUnit();
     if (std::exchange(atlasScale, scale) == scale) return;
+    const int side = scale > kLargestScaleForSmallAtlas ? 4096 : 2048;
+    if (atlas && atlas->Picture().size.x == std::min(side, LargestTexture())) return atlas->Clear();
+    MakeAtlas(side);
+}
+
+int WidgetPass::LargestTexture() {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    const int side = std::min(scale > kLargestScaleForSmallAtlas ? 4096 : 2048, largest);
-    if (atlas && atlas->Picture().size.x == side) return atlas->Clear();
+    return largest;
+}
+
+void WidgetPass::MakeAtlas(int side) {
+    side = std::min(side, LargestTexture());
     atlas.emplace(side, [this](std::string_view name) { return LoadSprite(name); });
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -103,6 +112,12 @@ void WidgetPass::Prepare() {
     if (atlas->Overflowed()) {
         // Most of it belongs to screens that are closed by now.
         atlas->Clear();
+        WidgetTree::Paint(entries, *atlas, list);
+    }
+    // A frame that fills the atlas by itself would lose what it paints last, mostly the buttons on top.
+    while (atlas->Overflowed() && atlas->Picture().size.x < LargestTexture()) {
+        Log::Warning("the widgets need an atlas larger than {0}x{0}", atlas->Picture().size.x);
+        MakeAtlas(atlas->Picture().size.x * 2);
         WidgetTree::Paint(entries, *atlas, list);
     }
     if (const auto [first, end] = atlas->TakeChangedRows(); first < end) {

@@ -24,6 +24,9 @@ public:
 private:
     Pixmap LoadSprite(std::string_view name);
     void FitAtlasToScreen();
+    static int LargestTexture();
+    // A new, empty atlas of this side, or of the largest texture there is.
+    void MakeAtlas(int side);
     GLuint TextureOf(const PaintList::Batch& batch) const;
 
     Renderer& renderer;

@@ -2,11 +2,16 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/widget_tree.h"
 #include "engine/widgets/widgets.h"
+#include "game/combat/view/world_label.h"
 #include "game/combat/weapon/bullet.h"
+#include "game/match/island.h"
 #include "game/ui/hud/in_game_leaderboard.h"
+#include "game/ui/hud/player_data_ui.h"
 #include "game/ui/hud/ui_choose_perk.h"
 #include "game/ui/hud/ui_game.h"
 #include "game/ui/hud/ui_input_tutorial.h"
+#include "game/ui/hud/ui_level_progress_effect.h"
+#include "game/ui/hud/ui_next_arena_alert.h"
 #include "game/ui/ui_core.h"
 #include "support/battle_test.h"
 #include "support/touches.h"
@@ -126,6 +131,86 @@ TEST_F(HudTest, TheLastTutorialHintStaysUpUntilTheTutorialMatchEnds) {
     RunSeconds(0.2f);
     EXPECT_FALSE(tutorial.Active);
     EXPECT_FALSE(GameCore::TutorialGame);
+}
+
+// A crowd heaps damage numbers, sparks and the panels of others onto the player; their own name and health stay on top.
+TEST_F(HudTest, ThePlayersOwnPanelIsDrawnOverTheFight) {
+    EnterSandbox();
+    Dummy& rival = AddDummy({0.3f, 0, 0.3f});
+    RunFrames(2);
+    Hurt(Me(), 10, rival);
+    Hurt(*rival, 10, &Me());
+    rival->playerUI->PlayLevelUp();
+    Core::UI->levelProgressEffect->Emit(10, Me().Position());
+    RunFrames(3);
+
+    const auto under = [](const Object* object, const Object& ancestor) {
+        for (; object; object = object->Parent()) {
+            if (object == &ancestor) return true;
+        }
+        return false;
+    };
+    const Object& mine = Me().playerUI->Obj();
+    std::optional<size_t> firstOfMine;
+    size_t lastOfTheFight = 0, ofTheFight = 0;
+    const auto entries = WidgetTree::Collect();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Object* object = &entries[i].widget->Obj();
+        if (under(object, mine)) {
+            firstOfMine = firstOfMine.value_or(i);
+        } else if (under(object, Core::UI->battle->Obj()) || under(object, Core::UI->levelProgressEffect->Obj())) {
+            lastOfTheFight = i;
+            ++ofTheFight;
+        }
+    }
+    ASSERT_TRUE(firstOfMine);
+    EXPECT_GT(ofTheFight, 40u) << "numbers, sparks, the rival's panel and the rest of the HUD are shown";
+    EXPECT_GT(*firstOfMine, lastOfTheFight);
+}
+
+// The notice of a won arena lies over none of the island's signs, wherever they stand, and the player takes it no
+// further than the teleport.
+TEST_F(HudTest, TheArenaNoticeMakesWayForTheSignsAndStaysOnTheIsland) {
+    EnterArena();
+    WinArena();
+    ASSERT_TRUE(RunUntil([] { return Me().isCharOnIsland; }, 3));
+    RunSeconds(0.4f);  // it has sprung into place
+    const UINextArenaAlert& notice = *Core::UI->nextArenaAlert;
+    const Object& window = *notice.Obj().Find("window");
+    const auto signsUnder = [&] {
+        const Rect own = WidgetTree::Locate(window).OnScreen();
+        int shown = 0, covered = 0;
+        for (const WorldLabel* label : WorldLabel::All()) {
+            const std::optional<Rect> sign = label->PlateOnScreen();
+            if (!sign) continue;
+            ++shown;
+            covered += sign->min.x < own.max.x && own.min.x < sign->max.x && sign->min.y < own.max.y &&
+                       own.min.y < sign->max.y;
+        }
+        EXPECT_GE(shown, 3) << "the teleport's sign and the two figures' are in view";
+        return covered;
+    };
+    ASSERT_TRUE(notice.Active);
+    EXPECT_EQ(signsUnder(), 0);
+    const float height = WidgetTree::Locate(window).OnScreen().Size().y;
+
+    // A sign that stands further back is higher on the screen.
+    const Vec3 teleport = Scenes::Find<NextArenaTeleport>()->Obj().Position();
+    WorldLabel* sign = *std::ranges::min_element(WorldLabel::All(), {}, [&](const WorldLabel* label) {
+        return glm::distance(label->Obj().Position(), teleport);
+    });
+    sign->Obj().SetPosition(sign->Obj().Position() + kForward * 0.6f);
+    RunFrames(2);
+    ASSERT_TRUE(notice.Active);
+    EXPECT_EQ(signsUnder(), 0);
+    EXPECT_LT(WidgetTree::Locate(window).OnScreen().Size().y, height);
+
+    const Ref<Character> left = GameCore::Me;
+    Me().PlaceAt(teleport - kForward * 0.9f);
+    ASSERT_TRUE(RunUntil([] { return Core::UI->State() == UIState::Loading; }, 2));
+    EXPECT_FALSE(notice.Active);
+    ASSERT_TRUE(RunUntil([&] { return !left && GameCore::IsRunning(); }, 5));
+    EXPECT_FALSE(notice.Active);
 }
 
 TEST_F(HudTest, TheNextMatchReusesTheOverheadPanels) {

@@ -7,7 +7,6 @@ namespace {
 
 // Clear pixels around every entry keep its neighbours out of the bilinear samples.
 constexpr int kGap = 1;
-constexpr int kShelfStep = 8;
 constexpr int kSpriteSides[] = {24, 32, 48, 64, 96, 128, 192, 256, 384, 512};
 
 Pixmap Resized(const Pixmap& from, glm::ivec2 size) {
@@ -26,7 +25,7 @@ Atlas::Atlas(int side, SpriteSource source) : source(std::move(source)), picture
 void Atlas::Clear() {
     picture.pixels.assign(size_t(picture.size.x * picture.size.y), 0);
     changedRows = {0, picture.size.y};
-    shelves.clear();
+    skyline.assign(1, Span{0, 0, picture.size.x});
     glyphs.clear();
     panels.clear();
     sprites.clear();
@@ -39,27 +38,62 @@ std::pair<int, int> Atlas::TakeChangedRows() {
     return std::exchange(changedRows, {picture.size.y, 0});
 }
 
-Atlas::Shelf* Atlas::ShelfFor(glm::ivec2 size) {
-    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    for (Shelf& shelf : shelves) {
-        if (shelf.height >= height && shelf.height <= height * 5 / 4 && shelf.used + size.x <= picture.size.x) {
-            return &shelf;
+// Entries come in every height, from glyphs to world pictures, so they are stacked on a skyline: each goes where it
+// ends highest, and sits on the tallest thing below it. Shelves of one height each left most of the picture empty.
+std::optional<glm::ivec2> Atlas::PlaceFor(glm::ivec2 size) const {
+    std::optional<glm::ivec2> best;
+    int bestWidth = 0;
+    for (size_t first = 0; first < skyline.size(); ++first) {
+        const int x = skyline[first].x;
+        if (x + size.x > picture.size.x) break;
+        int y = 0;
+        for (size_t i = first; i < skyline.size() && skyline[i].x < x + size.x; ++i) y = std::max(y, skyline[i].y);
+        if (y + size.y > picture.size.y) continue;
+        // Of two equally low places, the narrower span wastes less beside it.
+        if (!best || y < best->y || (y == best->y && skyline[first].width < bestWidth)) {
+            best = glm::ivec2(x, y);
+            bestWidth = skyline[first].width;
         }
     }
-    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    if (top + height > picture.size.y || size.x > picture.size.x) return nullptr;
-    return &shelves.emplace_back(Shelf{top, height, 0});
+    return best;
+}
+
+void Atlas::Occupy(glm::ivec2 corner, glm::ivec2 size) {
+    const int right = corner.x + size.x;
+    auto at = std::ranges::find(skyline, corner.x, &Span::x);
+    at = skyline.insert(at, Span{corner.x, corner.y + size.y, size.x});
+    // What the new span covers goes; a span that reaches past it keeps its rest.
+    auto next = at + 1;
+    while (next != skyline.end() && next->x < right) {
+        const int end = next->x + next->width;
+        if (end <= right) {
+            next = skyline.erase(next);
+            continue;
+        }
+        next->width = end - right;
+        next->x = right;
+        break;
+    }
+    for (size_t i = 1; i < skyline.size();) {
+        if (skyline[i - 1].y != skyline[i].y) {
+            ++i;
+            continue;
+        }
+        skyline[i - 1].width += skyline[i].width;
+        skyline.erase(skyline.begin() + ptrdiff_t(i));
+    }
 }
 
 Atlas::Region Atlas::Add(const Pixmap& pixmap) {
     if (pixmap.pixels.empty()) return {};
-    Shelf* shelf = ShelfFor(pixmap.size + 2 * kGap);
-    if (!shelf) {
+    const glm::ivec2 room = pixmap.size + 2 * kGap;
+    const std::optional<glm::ivec2> place = PlaceFor(room);
+    if (!place) {
         overflowed = true;
         return {};
     }
-    const glm::ivec2 corner(shelf->used + kGap, shelf->top + kGap);
-    shelf->used += pixmap.size.x + 2 * kGap;
+    Occupy(*place, room);
+    const glm::ivec2 corner = *place + kGap;
     for (int row = 0; row < pixmap.size.y; ++row) {
         std::copy_n(pixmap.pixels.begin() + row * pixmap.size.x, pixmap.size.x,
                     picture.pixels.begin() + (corner.y + row) * picture.size.x + corner.x);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -43,8 +44,9 @@ public:
     std::pair<int, int> TakeChangedRows();
 
 private:
-    struct Shelf {
-        int top, height, used;
+    // A stretch of columns whose free rows start at `y`. Together they cover the width, left to right.
+    struct Span {
+        int x, y, width;
     };
     struct SpriteEntry {
         Vec2 size{0};
@@ -60,13 +62,15 @@ private:
     };
 
     Region Add(const Pixmap& pixmap);
-    Shelf* ShelfFor(glm::ivec2 size);
+    // The top left corner of the lowest free place of this size, if any.
+    std::optional<glm::ivec2> PlaceFor(glm::ivec2 size) const;
+    void Occupy(glm::ivec2 corner, glm::ivec2 size);
     SpriteEntry& EntryOf(std::string_view name);
     const Pixmap& Original(std::string_view name);
 
     SpriteSource source;
     Pixmap picture;
-    std::vector<Shelf> shelves;
+    std::vector<Span> skyline;
     std::pair<int, int> changedRows;
     bool overflowed = false;
 

@@ -3,6 +3,7 @@
 #include "engine/anim/animation.h"
 #include "engine/render/camera.h"
 #include "game/combat/character/character.h"
+#include "game/match/game_core.h"
 #include "game/ui/screen_tools.h"
 
 namespace ferro {
@@ -52,6 +53,8 @@ void PassiveItemUI::Clear() {
 
 void PlayerDataUI::Load(ComponentFields& f) {
     f.BindOwn(box);
+    f.BindOwn(canvas);
+    f("ownOrder", ownOrder);
     f.Bind("content", content);
     f.Bind("playerNameField", playerNameField);
     f.Bind("healthField", healthField);
@@ -84,6 +87,7 @@ void PlayerDataUI::OnLateFrame(float) {
                        (targetChar->isMine() || !targetChar->IsInvisiable);
     content->SetActive(shown);
     if (!shown) return SetShown(false, levelUpAnimation, actionUIAnimation);
+    canvas->order = targetChar.Get() == GameCore::Me.Get() ? std::optional(ownOrder) : std::nullopt;
     box->MoveToScreen(
         camera->WorldToScreen(targetChar->Position() + kUp * (targetChar->IsSummon ? kSummonHeight : kHeight)));
 }

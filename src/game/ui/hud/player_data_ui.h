@@ -29,7 +29,8 @@ private:
     const PerkData* perk = nullptr;
 };
 
-// The panel over a character's head: name, health, power-ups and passives.
+// The panel over a character's head: name, health, power-ups and passives. The player's own is drawn over everything
+// else of the battle, so that numbers, sparks and the panels of a crowd around them never hide it.
 class PlayerDataUI final : public Component {
 public:
     void Load(ComponentFields& f) override;
@@ -56,6 +57,8 @@ private:
 
     Ref<Character> targetChar;
     Ref<Box> box;
+    Ref<Canvas> canvas;
+    int ownOrder = 0;
     Ref<Object> content;
     Ref<Text> playerNameField, healthField, actionUIField;
     Ref<Image> healthFill;
