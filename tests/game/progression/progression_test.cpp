@@ -83,6 +83,25 @@ TEST_F(ProgressionTest, HeroLevelsSetPricesRanksAndCards) {
     EXPECT_EQ(heroes.GetCardsNumber(1), 1);
 }
 
+// A stored record whose levels are too few or too low: hero 9 is of the third quality, hero 5 of the second.
+TEST_F(ProgressionTest, AStoredHeroLevelIsNeverBelowTheHerosQuality) {
+    SkinsUpgrades& heroes = Player().Skins();
+    heroes.ids.Edit() = {1, 9, 5};
+    heroes.levels.Edit() = {4, 2};
+    heroes.Update();
+    EXPECT_EQ(heroes.GetSkinLevel(1), 4);
+    EXPECT_EQ(heroes.GetSkinLevel(9), 21);
+    EXPECT_EQ(heroes.GetSkinLevel(5), 11);
+    const std::vector<int>& levels = heroes.levels.View();
+    EXPECT_EQ(std::vector(levels.begin(), levels.begin() + 3), (std::vector{4, 2, 11})) << "padded with the first level of its quality";
+
+    while (heroes.GetSkinLevel(9) < 30) heroes.UpgradeSkin(9);
+    EXPECT_EQ(heroes.GetCardsNumberForUpgrade(9), 5);
+    heroes.AddCards(9, 5);
+    heroes.SpendCards(9, heroes.GetCardsNumberForUpgrade(9));
+    EXPECT_EQ(heroes.GetCardsNumber(9), 0) << "a rank-up takes cards";
+}
+
 TEST_F(ProgressionTest, TheSpellBookCountsOnlyUnlockedSpells) {
     SpellBook& book = Balance().SpellBook();
     book.AddKill("ember");
