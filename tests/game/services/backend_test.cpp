@@ -66,6 +66,15 @@ TEST_F(BackendTest, OnlyANewerCloudCopyWins) {
     }
 }
 
+TEST_F(BackendTest, TheStartingHeroIsOwnedWhateverTheCloudCopyLists) {
+    for (const char* owned : {"[]", "[7]"}) {
+        StartAgainWithCloud({{"Balance", fmt::format(R"({{"v":10,"ss":{}}})", owned)}});
+        ASSERT_TRUE(LogIn());
+        EXPECT_TRUE(Player().HasSkin(PlayerBalance::kStartingHero)) << owned;
+        EXPECT_EQ(Player().CurrentSkin(), PlayerBalance::kStartingHero) << owned;
+    }
+}
+
 TEST_F(BackendTest, ADamagedCloudCopyIsNeitherTakenNorOverwritten) {
     const Backend::UserData damaged = {{"Balance", R"({"v":10,"sm":77})"}, {"Equipment", "{oops"}, {"PlayerName", "Cloud"}};
     StartAgainWithCloud(damaged);
