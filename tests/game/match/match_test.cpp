@@ -19,6 +19,7 @@
 #include "game/ui/hud/ui_confirm_game_bonus_ads.h"
 #include "game/ui/hud/ui_game.h"
 #include "game/ui/hud/ui_life_for_ads.h"
+#include "game/ui/rewards/ads_loading.h"
 #include "game/ui/ui_core.h"
 #include "support/battle_test.h"
 
@@ -211,6 +212,29 @@ TEST_F(MatchTest, AnAdRevivesOnlyOnceAndNotInTheEndgame) {
         EXPECT_EQ(offer.Find("adsBtn")->ActiveSelf(), c.forAd) << c.left << " left";
         EXPECT_EQ(offer.Find("hardBtn")->ActiveSelf(), !c.forAd) << c.left << " left";
     }
+}
+
+TEST_F(MatchTest, GivingUpTheWaitForAReviveAdLetsTheCountdownGoOn) {
+    EnterArena();
+    ASSERT_TRUE(RunUntil([] { return Core::Ads->IsVideoReady(AdsPlacement::rewarded); }, 10));
+    Mode().LeftPlayers = 5;
+    Me().undead = false;
+    Hurt(Me(), 1'000'000);
+    RunSeconds(1);
+    const UILifeForAds& offer = *Core::UI->lifeForAds;
+    ASSERT_TRUE(offer.Active && offer.Obj().Find("adsBtn")->ActiveSelf());
+    services->ads.mood = Mood::down;
+    offer.Obj().Find("adsBtn")->Get<Button>()->Click();
+    ASSERT_TRUE(Core::UI->loadingAds->Active);
+    RunSeconds(8);
+    EXPECT_TRUE(offer.Active) << "the countdown waits with the player";
+    Core::UI->loadingAds->Obj().Find("closeBtn")->Get<Button>()->Click();
+    RunSeconds(4);
+    EXPECT_TRUE(offer.Active) << "and goes on from where it stood";
+    RunSeconds(1.5f);
+    EXPECT_FALSE(offer.Active);
+    RunSeconds(3);
+    EXPECT_EQ(rewardsShown, 1);
 }
 
 TEST_F(MatchTest, AMatchThatEndsInTwoWaysAtOnceIsRewardedOnce) {
