@@ -240,9 +240,12 @@ TEST_F(MatchTest, GivingUpTheWaitForAReviveAdLetsTheCountdownGoOn) {
 TEST_F(MatchTest, AMatchThatEndsInTwoWaysAtOnceIsRewardedOnce) {
     // Leaving while the revive offer is open.
     EnterArena();
+    int deaths = 0;
+    Me().onDead.Subscribe(this, [&](Character&) { ++deaths; });
     Hurt(Me(), 1'000'000);
     RunSeconds(5);
     Me().Suicide();
+    EXPECT_EQ(deaths, 1) << "the player who quits is dead already";
     EXPECT_FALSE(Core::UI->lifeForAds->Active);
     RunSeconds(8);
     EXPECT_EQ(rewardsShown, 1);
