@@ -13,6 +13,7 @@ using ProgressionTest = TablesTest;
 TEST_F(ProgressionTest, RewardsReachTheProfileAndThePopup) {
     using enum RewardType;
     const auto items = [] { return std::ssize(Player().Equipment().itemsData()); };
+    int64_t versionBefore = 0;
     const struct {
         Reward reward;
         std::function<bool()> granted;
@@ -28,7 +29,7 @@ TEST_F(ProgressionTest, RewardsReachTheProfileAndThePopup) {
         {{EquipItem, 1, 404}, [&] { return items() == 2; }, {}},
         {{Offer, 0, 1}, [&] { return Player().HasSkin(9) && items() == 3 && Balance().HardMoney == 50; }, {}},
         {{NoAds, 0}, [] { return Balance().NoAds && Balance().HardMoney == 50; }, MoneyHard},
-        {{Energy, 5}, [] { return Balance().Energy() == 0; }, {}},
+        {{Energy, 5}, [&] { return Player().Version() == versionBefore; }, {}},  // switched off: nothing changes
         {{UnlockSkinInApp, 0}, [] { return !Player().HasSkin(0); }, {}},
         {Core::GameData->GetAppStoreProductById("hero_ferrox")->rewards[0], [] { return Player().HasSkin(20); }, {}},
     };
@@ -36,6 +37,7 @@ TEST_F(ProgressionTest, RewardsReachTheProfileAndThePopup) {
     for (const auto& c : cases) {
         SCOPED_TRACE(EnumName(c.reward.type));
         popups.clear();
+        versionBefore = Player().Version();
         c.reward.Take(true, "test", false);
         EXPECT_TRUE(c.granted());
         EXPECT_EQ(popups.empty() ? std::nullopt : std::optional(popups[0].type), c.popup);
