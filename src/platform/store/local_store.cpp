@@ -89,11 +89,16 @@ void LocalStore::Charge(const StoreProduct& product) {
         auto rows = database.Run(fmt::format("{} WHERE product = ?", kPurchases).c_str(), {product.id});
         if (rows.empty() || product.type == ProductType::Consumable) {
             rows = database.Atomically([&] {
-                const int64_t row = database.Run("INSERT INTO purchases (product) VALUES (?) RETURNING id", {product.id})[0][0].number;
-                return database.Run("INSERT INTO transactions VALUES (?, lower(hex(randomblob(16)))) RETURNING id, ?, 0", {row, product.id});
+                const int64_t row =
+                    database.Run("INSERT INTO purchases (product) VALUES (?) RETURNING id", {product.id})[0][0].number;
+                return database.Run(
+                    "INSERT INTO transactions VALUES (?, lower(hex(randomblob(16)))) RETURNING id, ?, 0",
+                    {row, product.id});
             });
         }
-        AnswerLater(mood, [this, purchase = Purchase{product, rows[0][0].text, rows[0][2].number != 0}] { onPurchase.Raise(purchase); });
+        AnswerLater(mood, [this, purchase = Purchase{product, rows[0][0].text, rows[0][2].number != 0}] {
+            onPurchase.Raise(purchase);
+        });
     } catch (const DatabaseError& error) {
         Log::Error("{}", error.what());
         Fail(product.id, "Unknown");
@@ -110,7 +115,10 @@ void LocalStore::Finish(const Purchase& purchase) {
     try {
         database.Atomically([&] {
             const std::string where = fmt::format("WHERE id = {}", kRowOf);
-            database.Run(fmt::format("{} {}", usedUp ? "DELETE FROM purchases" : "UPDATE purchases SET finished = 1", where).c_str(), {id, id});
+            database.Run(
+                fmt::format("{} {}", usedUp ? "DELETE FROM purchases" : "UPDATE purchases SET finished = 1", where)
+                    .c_str(),
+                {id, id});
             if (usedUp) database.Run("DELETE FROM transactions WHERE id = ?", {id});
             return true;
         });

@@ -1,5 +1,5 @@
-#include "engine/render/camera.h"
 #include "game/combat/view/cameras.h"
+#include "engine/render/camera.h"
 #include "support/battle_test.h"
 
 namespace ferro {

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "engine/input/input.h"
-#include "engine/os/files.h"
 #include "engine/os/app.h"
+#include "engine/os/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/widget_tree.h"

@@ -52,7 +52,9 @@ protected:
     std::string StoreFile() const { return options.dataFolder + "/store.sqlite"; }
     static std::vector<std::string> TransactionIds() {
         std::vector<std::string> ids;
-        for (const auto& row : Database("store.sqlite", "").Run("SELECT id FROM transactions")) ids.push_back(row[0].text);
+        for (const auto& row : Database("store.sqlite", "").Run("SELECT id FROM transactions")) {
+            ids.push_back(row[0].text);
+        }
         return ids;
     }
     std::string Journal() { return Files::Read(options.dataFolder + "/analytics.jsonl").value_or(""); }
@@ -180,7 +182,9 @@ TEST_F(MonetizationTest, APurchaseKeptByItsRowNumberIsFinishedAsBefore) {
     Player().SaveLocal();
     NextStart([&] {
         std::filesystem::remove(StoreFile());
-        Database old("store.sqlite", "CREATE TABLE purchases (id INTEGER PRIMARY KEY AUTOINCREMENT, product TEXT NOT NULL, finished INTEGER NOT NULL DEFAULT 0)");
+        Database old("store.sqlite",
+                     "CREATE TABLE purchases (id INTEGER PRIMARY KEY AUTOINCREMENT, product TEXT NOT NULL, finished "
+                     "INTEGER NOT NULL DEFAULT 0)");
         old.Run("INSERT INTO purchases (product) VALUES ('ferro.gems1')");
     });
     RunSeconds(1);
