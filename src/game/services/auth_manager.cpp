@@ -80,19 +80,20 @@ void AuthManager::onLoginError(const std::string& error) {
 }
 
 bool AuthManager::processUserData(const Backend::UserData& data) {
+    PlayerData& player = *Core::Player;
     Lazy<PlayerBalance> balance;
     Lazy<PlayerEquipment> equipment;
     try {
         balance = ReadRecord<PlayerBalance>(data, PlayerData::BALANCE);
         equipment = ReadRecord<PlayerEquipment>(data, PlayerData::EQUIPMENT);
     } catch (const std::exception& error) {
-        // It counts as version 0, so the local profile wins.
+        // It counts as version 0, so the local profile wins, and the next upload replaces both records.
         Log::Warning("the cloud copy is damaged, and is kept beside it: {}", error.what());
         setAside(data);
         balance = {};
         equipment = {};
+        for (const PlayerDataField field : {PlayerDataField::Balance, PlayerDataField::Equip}) player.AddChangedField(EnumName(field));
     }
-    PlayerData& player = *Core::Player;
     if (balance.Exists() && player.Version() < balance.View().version) {
         if (data.contains(PlayerData::PLAYER_NAME)) player.PlayerName = data.at(PlayerData::PLAYER_NAME);
         player.BalanceSave = balance;

@@ -85,14 +85,14 @@ TEST_F(BackendTest, ADamagedCloudCopyIsKeptAsideAndUploadsGoOn) {
     EXPECT_EQ(Balance().SoftMoney, 0);
     EXPECT_NE(Player().PlayerName, "Cloud");
     RunSeconds(0.2f);  // the copy reaches the backend
-    Player().AddMoney(MoneyType::Soft, 1, "test", "test");
-    Player().CallOnChanged(PlayerDataField::Equip);
     SaveWithGateOpen();
     Backend::UserData cloud = Cloud();
     EXPECT_EQ(cloud["Balance.damaged"], damaged.at("Balance"));
     EXPECT_EQ(cloud["Equipment.damaged"], damaged.at("Equipment"));
-    EXPECT_THAT(cloud["Balance"], HasSubstr(R"("sm":1,)"));
+    EXPECT_THAT(cloud["Balance"], HasSubstr(R"("sm":0,)")) << "both records are replaced by the local ones";
     EXPECT_THAT(cloud["Equipment"], HasSubstr(R"("w":)"));
+    ASSERT_TRUE(LogIn());
+    EXPECT_EQ(Cloud()["Balance.damaged"], damaged.at("Balance")) << "and the copy beside them stays";
 }
 
 TEST_F(BackendTest, UploadsWaitTwoDaysAndFailedOnesAreMadeUpFor) {
