@@ -136,7 +136,6 @@ void CheckPerks() {
         startsAt(factor, 1);
     }
     for (const PerkType addition : {MoveSpeed, HealOverTime, Punch}) startsAt(addition, 0);
-    for (const PerkType summon : {SummonZombie, SummonElemental}) Require(perks.GetPerk(summon).upgrades.size() == 3, "PerksData", "{} needs three values", EnumName(summon));
     Require(perks.Elements.size() >= 3, "PerksData", "an element level offers three elements");
     const std::vector<int>& levels = Settings().ElementsLevels;
     Require(Contains(levels, 1) && !Contains(levels, 2) && Contains(levels, 3), "GameSettings", "the tutorial needs ElementsLevels to hold 1 and 3, and not 2");
@@ -235,12 +234,40 @@ void CheckShop() {
 
     const ChestsData& chests = Settings().Chests;
     const auto& fixed = chests.FirstRewardsForChest1;
-    Require(fixed.size() >= 3 && fixed[0].t == ItemType::w, "GameSettings", "FirstRewardsForChest1 needs three items, the first a weapon");
+    Require(fixed.empty() || fixed[0].t == ItemType::w, "GameSettings", "the first of FirstRewardsForChest1 must be a weapon");
     for (const PlayerEquipmentItem& item : fixed) Require(item.HasUpgradeData(), "GameSettings", "there is no item {} of type {}", item.c, EnumName(item.t));
     CheckRewards("GameSettings", {chests.simpleQuestReward, chests.lastQuestReward});
     CheckRewards("GameData", {Data().CaseSettings.advSoftReawrd, Data().CaseSettings.advHardReward, Data().InstagramReward});
     CheckRewards("GameData", Data().DailyBonusRewards);
     CheckRewards("GameData", Data().FirstSkinPortalRewards);
+}
+
+// The first member named `key` anywhere in `json`.
+const Json* FindMember(const Json& json, std::string_view key) {
+    if (json.IsObject()) {
+        for (const auto& [name, value] : json.Members()) {
+            if (name == key) return &value;
+            if (const Json* found = FindMember(value, key)) return found;
+        }
+    }
+    return nullptr;
+}
+
+// Lists that play reads by position, so that a short one would stop the game in a chest opening or a summon. They
+// are blamed on their place in the file.
+void CheckCountedLists() {
+    const auto need = [](const Json& list, size_t size, bool more, std::string_view what) {
+        const bool holds = list.IsArray() && (more ? list.Items().size() >= size : list.Items().size() == size);
+        if (!holds) Log::Error("{}: needs {}{} {}", list.Where(), more ? "at least " : "", size, what);
+    };
+    const Json settings = Assets::LoadJson("Data/GameSettings");
+    if (const Json* fixed = FindMember(settings, "FirstRewardsForChest1")) need(*fixed, 3, true, "items, one for each of the first chests");
+    const Json perks = Assets::LoadJson("Data/PerksData");
+    for (const Json& perk : perks.Find("Perks")->Items()) {
+        const Json* type = perk.Find("type");
+        if (!type || !type->IsString() || !type->String().starts_with("Summon")) continue;
+        if (const Json* values = perk.Find("upgrades")) need(*values, 3, false, "values: the summon's health, damage and speed");
+    }
 }
 
 void CheckTables() {
@@ -257,7 +284,9 @@ void CheckTables() {
     Core::LoadDesignAssets();
     for (const auto& step : Core::GameData->LoadingSteps()) step();
     Core::GameData->Perks.Init();
-    for (const auto check : {CheckHeroes, CheckItems, CheckPerks, CheckSpells, CheckWorlds, CheckQuests, CheckShop}) CheckItem(check);
+    for (const auto check : {CheckHeroes, CheckItems, CheckPerks, CheckSpells, CheckWorlds, CheckQuests, CheckShop, CheckCountedLists}) {
+        CheckItem(check);
+    }
 }
 
 const bool kRegistered = RegisterCheck(CheckTables);

@@ -47,9 +47,11 @@ bool PlayerTimers::IsDailyRewardDue(DateTime time) const {
     return lastYear == time.Year() ? TimeManager::GetDayId(time) > lastDailyRewardDay : lastYear < time.Year();
 }
 
+// The starting hero is always owned, also when a stored list leaves it out.
 std::vector<int>& PlayerBalance::Skins() {
-    if (!ownedSkins.Exists()) ownedSkins.Edit() = {kStartingHero};
-    return ownedSkins.Edit();
+    std::vector<int>& owned = ownedSkins.Edit();
+    if (!Contains(owned, kStartingHero)) owned.insert(owned.begin(), kStartingHero);
+    return owned;
 }
 
 int PlayerBalance::CurrentSkin() {

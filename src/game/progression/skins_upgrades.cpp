@@ -18,9 +18,16 @@ void MarkChanged() { Core::Player->CallOnChanged(PlayerDataField::Balance); }
 
 }  // namespace
 
-// A stored record may hold lists of unequal length.
+int SkinsUpgrades::StartLevel(int id) {
+    const SkinData* hero = Core::GameData ? FindBy(Core::GameData->Skins, &SkinData::id, id) : nullptr;
+    return hero ? int(hero->quality) * kLevelsPerQuality + 1 : 1;
+}
+
+// A stored record may hold lists of unequal length. A missing level is the hero's first, never one below its quality.
 void SkinsUpgrades::AlignLists() {
+    const size_t known = levels.View().size();
     levels.Edit().resize(ids.Edit().size(), 1);
+    for (size_t index = known; index < ids.View().size(); ++index) levels.Edit()[index] = StartLevel(ids.View()[index]);
     cards.Edit().resize(ids.Edit().size(), 0);
 }
 
@@ -29,12 +36,18 @@ void SkinsUpgrades::Update() {
     for (const SkinData& hero : Core::GameData->Skins) {
         if (!hero.availableForPurchase || Contains(ids.View(), hero.id)) continue;
         ids.Edit().push_back(hero.id);
-        levels.Edit().push_back(int(hero.quality) * kLevelsPerQuality + 1);
+        levels.Edit().push_back(StartLevel(hero.id));
         cards.Edit().push_back(0);
     }
 }
 
-int SkinsUpgrades::GetSkinLevel(int id) const { return std::clamp(EntryOr(levels, IndexOf(ids.View(), id), 1), 1, kMaxLevel); }
+// A tracked hero reads no lower than its own quality, whatever the record says.
+int SkinsUpgrades::GetSkinLevel(int id) const {
+    const int index = IndexOf(ids.View(), id);
+    if (index < 0) return 1;
+    const int floor = StartLevel(id);
+    return std::clamp(EntryOr(levels, index, floor), floor, kMaxLevel);
+}
 
 std::optional<Price> SkinsUpgrades::GetUpgradePrice(int id) const {
     constexpr float kFirstPrice = 100;

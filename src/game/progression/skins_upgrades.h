@@ -39,6 +39,8 @@ public:
     void AddPortalOpen();
 
 private:
+    // The first level of the hero's own quality.
+    static int StartLevel(int id);
     void AlignLists();
 };
 

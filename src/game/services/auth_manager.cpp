@@ -68,9 +68,10 @@ void AuthManager::OnUserData(const Answer<Backend::UserData>& answer) {
         return onLoginError(answer.error);
     }
     Log::Info("Got user data success");
-    cloudCopyRead = processUserData(*answer.value);
-    if (!cloudCopyRead) Log::Error("Process user data error");
-    OnAuthComplete.Raise(cloudCopyRead);
+    const bool reconciled = processUserData(*answer.value);
+    if (!reconciled) Log::Error("Process user data error");
+    cloudCopyRead = reconciled && !settingAside;
+    OnAuthComplete.Raise(reconciled);
 }
 
 void AuthManager::onLoginError(const std::string& error) {
@@ -79,16 +80,20 @@ void AuthManager::onLoginError(const std::string& error) {
 }
 
 bool AuthManager::processUserData(const Backend::UserData& data) {
+    PlayerData& player = *Core::Player;
     Lazy<PlayerBalance> balance;
     Lazy<PlayerEquipment> equipment;
     try {
         balance = ReadRecord<PlayerBalance>(data, PlayerData::BALANCE);
         equipment = ReadRecord<PlayerEquipment>(data, PlayerData::EQUIPMENT);
     } catch (const std::exception& error) {
-        Log::Warning("the cloud copy is damaged: {}", error.what());
-        return false;
+        // It counts as version 0, so the local profile wins, and the next upload replaces both records.
+        Log::Warning("the cloud copy is damaged, and is kept beside it: {}", error.what());
+        setAside(data);
+        balance = {};
+        equipment = {};
+        for (const PlayerDataField field : {PlayerDataField::Balance, PlayerDataField::Equip}) player.AddChangedField(EnumName(field));
     }
-    PlayerData& player = *Core::Player;
     if (balance.Exists() && player.Version() < balance.View().version) {
         if (data.contains(PlayerData::PLAYER_NAME)) player.PlayerName = data.at(PlayerData::PLAYER_NAME);
         player.BalanceSave = balance;
@@ -97,6 +102,21 @@ bool AuthManager::processUserData(const Backend::UserData& data) {
     player.Init();
     player.CallOnChanged(PlayerDataField::None);
     return true;
+}
+
+// Nothing is uploaded over a damaged cloud copy before its records are safe beside it, each under its key with
+// ".damaged" after it.
+void AuthManager::setAside(const Backend::UserData& data) {
+    Backend::UserData aside;
+    for (const char* key : {PlayerData::BALANCE, PlayerData::EQUIPMENT}) {
+        if (data.contains(key)) aside[key + std::string(".damaged")] = data.at(key);
+    }
+    settingAside = true;
+    Services::backend->UpdateUserData(std::move(aside), [self = Ref(this)](const Answer<Done>& answer) {
+        if (!self) return;
+        self->settingAside = false;
+        self->cloudCopyRead = LogUpdate(answer);
+    });
 }
 
 void AuthManager::SavePlayerData() {

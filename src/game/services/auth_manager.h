@@ -29,10 +29,12 @@ private:
     void OnUserData(const Answer<Backend::UserData>& answer);
     void onLoginError(const std::string& error);
     bool processUserData(const Backend::UserData& data);
+    void setAside(const Backend::UserData& data);
     bool StartUpload();
 
     // A cloud copy that this run has not seen may be the better one, and is never written over.
     bool cloudCopyRead = false;
+    bool settingAside = false;  // a copy of a damaged cloud copy is on its way
 };
 
 }  // namespace ferro

@@ -8,10 +8,21 @@
 namespace ferro {
 namespace {
 
+// A purchase's transaction id is drawn at random, so that no purchase ever repeats one that an earlier copy of this
+// file gave out, and that a save file may still list as granted. Purchases kept from before the ids were drawn go by
+// their row number, as they always did.
 constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS purchases (
         id INTEGER PRIMARY KEY AUTOINCREMENT, product TEXT NOT NULL, finished INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS transactions (purchase INTEGER PRIMARY KEY, id TEXT UNIQUE NOT NULL);
 )";
+
+// Each row: the transaction id, the product and whether the purchase was finished.
+constexpr const char* kPurchases =
+    "SELECT coalesce(transactions.id, purchases.id), product, finished FROM purchases "
+    "LEFT JOIN transactions ON purchase = purchases.id";
+// The row of a transaction id, whichever way it was given out.
+constexpr const char* kRowOf = "coalesce((SELECT purchase FROM transactions WHERE id = ?), ?)";
 
 }  // namespace
 
@@ -47,7 +58,7 @@ void LocalStore::Initialize(std::map<std::string, ProductType> catalogue) {
 std::vector<Purchase> LocalStore::KeptPurchases() {
     std::vector<Purchase> kept;
     try {
-        for (const auto& row : database.Run("SELECT id, product, finished FROM purchases ORDER BY id")) {
+        for (const auto& row : database.Run(fmt::format("{} ORDER BY purchases.id", kPurchases).c_str())) {
             if (const StoreProduct* product = FindProduct(row[1].text)) kept.push_back({*product, row[0].text, row[2].number != 0});
         }
     } catch (const DatabaseError& error) {
@@ -75,11 +86,19 @@ void LocalStore::Buy(const std::string& id) {
 void LocalStore::Charge(const StoreProduct& product) {
     if (mood == Mood::down) return Fail(product.id, "PurchasingUnavailable");
     try {
-        auto rows = database.Run("SELECT id, finished FROM purchases WHERE product = ?", {product.id});
+        auto rows = database.Run(fmt::format("{} WHERE product = ?", kPurchases).c_str(), {product.id});
         if (rows.empty() || product.type == ProductType::Consumable) {
-            rows = database.Run("INSERT INTO purchases (product) VALUES (?) RETURNING id, finished", {product.id});
+            rows = database.Atomically([&] {
+                const int64_t row =
+                    database.Run("INSERT INTO purchases (product) VALUES (?) RETURNING id", {product.id})[0][0].number;
+                return database.Run(
+                    "INSERT INTO transactions VALUES (?, lower(hex(randomblob(16)))) RETURNING id, ?, 0",
+                    {row, product.id});
+            });
         }
-        AnswerLater(mood, [this, purchase = Purchase{product, rows[0][0].text, rows[0][1].number != 0}] { onPurchase.Raise(purchase); });
+        AnswerLater(mood, [this, purchase = Purchase{product, rows[0][0].text, rows[0][2].number != 0}] {
+            onPurchase.Raise(purchase);
+        });
     } catch (const DatabaseError& error) {
         Log::Error("{}", error.what());
         Fail(product.id, "Unknown");
@@ -92,8 +111,17 @@ void LocalStore::Fail(const std::string& id, const char* reason) {
 
 void LocalStore::Finish(const Purchase& purchase) {
     const bool usedUp = purchase.product.type == ProductType::Consumable;
+    const std::string& id = purchase.transactionId;
     try {
-        database.Run(usedUp ? "DELETE FROM purchases WHERE id = ?" : "UPDATE purchases SET finished = 1 WHERE id = ?", {purchase.transactionId});
+        database.Atomically([&] {
+            const std::string where = fmt::format("WHERE id = {}", kRowOf);
+            database.Run(
+                fmt::format("{} {}", usedUp ? "DELETE FROM purchases" : "UPDATE purchases SET finished = 1", where)
+                    .c_str(),
+                {id, id});
+            if (usedUp) database.Run("DELETE FROM transactions WHERE id = ?", {id});
+            return true;
+        });
     } catch (const DatabaseError& error) {
         Log::Error("{}", error.what());
     }

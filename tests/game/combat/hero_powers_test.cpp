@@ -254,5 +254,35 @@ std::string NameOf(const TestParamInfo<PerkType>& info) {
 INSTANTIATE_TEST_SUITE_P(Heroes, AbilityTest, Between(Dash, SummonElemental), NameOf);
 INSTANTIATE_TEST_SUITE_P(Heroes, PassiveTest, Between(pVampiric, pFieryFootprints), NameOf);
 
+using HeroLevelsTest = BattleTest;
+
+// Each ten levels are a quality, and qualities 2 to 5 open the first ability, the first passive, the second ability
+// and the second passive.
+TEST_F(HeroLevelsTest, EachQualityOpensTheNextAbilityOrPassive) {
+    EnterSandbox();
+    const int hero = Core::Player->CurrentSkin();
+    const SkinData& data = Core::GameData->GetSkin(hero);
+    ASSERT_EQ(data.skinActives.size(), 2);
+    ASSERT_EQ(data.skinPassives.size(), 2);
+    const PerksData& perks = Core::GameData->Perks;
+    SkinsUpgrades& levels = Core::Player->Skins();
+    levels.Update();
+    const struct {
+        int level;
+        size_t actives, passives;
+    } cases[] = {{10, 0, 0}, {11, 1, 0}, {20, 1, 0}, {21, 1, 1}, {30, 1, 1},
+                 {31, 2, 1}, {40, 2, 1}, {41, 2, 2}, {50, 2, 2}};
+    for (const auto& c : cases) {
+        while (levels.GetSkinLevel(hero) < c.level) levels.UpgradeSkin(hero);
+        const CharSkin& skin = *Me().skin;
+        for (size_t i = 0; i < 2; ++i) {
+            const PerkData* active = i < c.actives ? &perks.GetPerk(data.skinActives[i]) : nullptr;
+            const PerkData* passive = i < c.passives ? &perks.GetPerk(data.skinPassives[i]) : nullptr;
+            EXPECT_EQ(skin.GetSkinActive(int(i)), active) << "level " << c.level;
+            EXPECT_EQ(skin.GetSkinPassive(int(i)), passive) << "level " << c.level;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ferro

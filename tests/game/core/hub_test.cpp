@@ -23,7 +23,9 @@ TEST_F(HubTest, DelayedActionsKeepTheirFrames) {
     EXPECT_EQ(order, "now ");
     RunFrames(1);
     EXPECT_EQ(order, "now next once ");
-    RunFrames(28);
+    RunFrames(1);
+    EXPECT_EQ(order, "now next once second ") << "on the second frame";
+    RunFrames(27);
     EXPECT_EQ(order, "now next once second ");
     RunFrames(1);
     EXPECT_EQ(order, "now next once second half ");

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "engine/input/input.h"
-#include "engine/os/files.h"
 #include "engine/os/app.h"
+#include "engine/os/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/widget_tree.h"
@@ -19,6 +19,7 @@
 #include "game/ui/hud/ui_confirm_game_bonus_ads.h"
 #include "game/ui/hud/ui_game.h"
 #include "game/ui/hud/ui_life_for_ads.h"
+#include "game/ui/rewards/ads_loading.h"
 #include "game/ui/ui_core.h"
 #include "support/battle_test.h"
 
@@ -213,12 +214,38 @@ TEST_F(MatchTest, AnAdRevivesOnlyOnceAndNotInTheEndgame) {
     }
 }
 
+TEST_F(MatchTest, GivingUpTheWaitForAReviveAdLetsTheCountdownGoOn) {
+    EnterArena();
+    ASSERT_TRUE(RunUntil([] { return Core::Ads->IsVideoReady(AdsPlacement::rewarded); }, 10));
+    Mode().LeftPlayers = 5;
+    Me().undead = false;
+    Hurt(Me(), 1'000'000);
+    RunSeconds(1);
+    const UILifeForAds& offer = *Core::UI->lifeForAds;
+    ASSERT_TRUE(offer.Active && offer.Obj().Find("adsBtn")->ActiveSelf());
+    services->ads.mood = Mood::down;
+    offer.Obj().Find("adsBtn")->Get<Button>()->Click();
+    ASSERT_TRUE(Core::UI->loadingAds->Active);
+    RunSeconds(8);
+    EXPECT_TRUE(offer.Active) << "the countdown waits with the player";
+    Core::UI->loadingAds->Obj().Find("closeBtn")->Get<Button>()->Click();
+    RunSeconds(4);
+    EXPECT_TRUE(offer.Active) << "and goes on from where it stood";
+    RunSeconds(1.5f);
+    EXPECT_FALSE(offer.Active);
+    RunSeconds(3);
+    EXPECT_EQ(rewardsShown, 1);
+}
+
 TEST_F(MatchTest, AMatchThatEndsInTwoWaysAtOnceIsRewardedOnce) {
     // Leaving while the revive offer is open.
     EnterArena();
+    int deaths = 0;
+    Me().onDead.Subscribe(this, [&](Character&) { ++deaths; });
     Hurt(Me(), 1'000'000);
     RunSeconds(5);
     Me().Suicide();
+    EXPECT_EQ(deaths, 1) << "the player who quits is dead already";
     EXPECT_FALSE(Core::UI->lifeForAds->Active);
     RunSeconds(8);
     EXPECT_EQ(rewardsShown, 1);

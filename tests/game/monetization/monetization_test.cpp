@@ -13,6 +13,7 @@
 #include "game/monetization/app_store.h"
 #include "game/services/analytics.h"
 #include "game/services/auth_manager.h"
+#include "platform/database.h"
 #include "support/tables_test.h"
 
 namespace ferro {
@@ -35,8 +36,10 @@ protected:
         Core::Store->Init();
         RunSeconds(1.5f);
     }
-    void NextStart() {
+    // `meanwhile` runs while the game is closed.
+    void NextStart(const std::function<void()>& meanwhile = {}) {
         Restart();
+        if (meanwhile) meanwhile();
         RunToEnd(Player().LoadLocal());
         StartManagers();
     }
@@ -45,6 +48,14 @@ protected:
         Core::Store->BuyProductID("ferro." + id);
         Tap(answer);
         RunSeconds(0.1f);
+    }
+    std::string StoreFile() const { return options.dataFolder + "/store.sqlite"; }
+    static std::vector<std::string> TransactionIds() {
+        std::vector<std::string> ids;
+        for (const auto& row : Database("store.sqlite", "").Run("SELECT id FROM transactions")) {
+            ids.push_back(row[0].text);
+        }
+        return ids;
     }
     std::string Journal() { return Files::Read(options.dataFolder + "/analytics.jsonl").value_or(""); }
 };
@@ -138,7 +149,8 @@ TEST_F(MonetizationTest, APurchaseWhoseGrantWasSavedIsNotGrantedAgain) {
     services->store.mood = Mood::slow;
     Buy("gems1");
     Balance().HardMoney = 30;
-    Player().grantedPurchases = {"1"};
+    Player().grantedPurchases = TransactionIds();
+    ASSERT_THAT(Player().grantedPurchases, SizeIs(1));
     Player().SaveLocal();
     for (int start = 0; start < 2; ++start) {
         NextStart();
@@ -148,6 +160,39 @@ TEST_F(MonetizationTest, APurchaseWhoseGrantWasSavedIsNotGrantedAgain) {
     Buy("gems1");
     NextStart();
     EXPECT_EQ(Balance().HardMoney, 60) << "a later purchase is still granted";
+}
+
+// The store's file is lost, while the save file still lists grants that were not yet finished.
+TEST_F(MonetizationTest, NoPurchaseTakesTheIdOfAnEarlierGrant) {
+    const std::vector<std::string> grants[] = {{"1"}, {"1", "2", "3"}};
+    for (const auto& granted : grants) {
+        Balance().HardMoney = 0;
+        Player().grantedPurchases = granted;
+        Player().SaveLocal();
+        NextStart([&] { std::filesystem::remove(StoreFile()); });
+        Buy("gems1");
+        EXPECT_EQ(Balance().HardMoney, 30) << granted.size() << " grants listed";
+    }
+}
+
+// A purchase that a store file of the old kind kept under its row number is still known by it.
+TEST_F(MonetizationTest, APurchaseKeptByItsRowNumberIsFinishedAsBefore) {
+    Player().grantedPurchases = {"1"};
+    Balance().HardMoney = 30;
+    Player().SaveLocal();
+    NextStart([&] {
+        std::filesystem::remove(StoreFile());
+        Database old("store.sqlite",
+                     "CREATE TABLE purchases (id INTEGER PRIMARY KEY AUTOINCREMENT, product TEXT NOT NULL, finished "
+                     "INTEGER NOT NULL DEFAULT 0)");
+        old.Run("INSERT INTO purchases (product) VALUES ('ferro.gems1')");
+    });
+    RunSeconds(1);
+    EXPECT_EQ(Balance().HardMoney, 30) << "granted before the file was read";
+    EXPECT_TRUE(Player().grantedPurchases.empty());
+    EXPECT_TRUE(Database("store.sqlite", "").Run("SELECT id FROM purchases").empty()) << "finished";
+    Buy("gems1");
+    EXPECT_EQ(Balance().HardMoney, 60);
 }
 
 TEST_F(MonetizationTest, AnOfferRunsFromItsFirstCountdown) {

@@ -21,7 +21,7 @@ struct Mutation {
     Source source;
     std::string text;  // the whole file, or for the cloud the members of the balance record
     std::string equipment = {};  // the cloud's equipment record, members only
-    bool rejected = false;  // a cloud copy that cannot be read is left alone, and a new player starts with the tutorial
+    bool rejected = false;  // a cloud copy that cannot be read is not taken, and a new player starts with the tutorial
 };
 
 std::ostream& operator<<(std::ostream& out, const Mutation& m) { return out << m.name; }
@@ -72,7 +72,6 @@ TEST_P(MutatedRecordsTest, TheGameStartsAndPlaysOn) {
         ASSERT_TRUE(RunUntil([] { return Core::UI && Core::UI->State() == UIState::Game; }));
         RunSeconds(5);
         EXPECT_LT(Core::Player->Version(), 500) << "the cloud copy is not taken";
-        EXPECT_THAT(TakeErrors(), ::testing::ElementsAre("Process user data error"));
         return;
     }
     Start(m.source == Source::cloud ? m.text : R"("lv": 2)", m.equipment);

@@ -32,7 +32,8 @@ TEST_F(PlayerDataTest, ChangesAreCountedAndListedAcrossRestarts) {
 
 TEST_F(PlayerDataTest, EachCurrencyHasItsOwnPurse) {
     using enum MoneyType;
-    for (const MoneyType type : {Soft, Hard, Key1, Key2, PortalCrystals, RewardAds}) {
+    const MoneyType purses[] = {Soft, Hard, Key1, Key2, PortalCrystals, RewardAds};
+    for (const MoneyType type : purses) {
         Player().AddMoney(type, 10, "test", "test");
         const int64_t version = Player().Version();
         EXPECT_FALSE(Player().SpendMoney(type, 11, "test", "test"));
@@ -40,8 +41,12 @@ TEST_F(PlayerDataTest, EachCurrencyHasItsOwnPurse) {
         EXPECT_TRUE(Player().SpendMoney(type, 3, "test", "test"));
         EXPECT_EQ(Player().GetMoney(type), 7);
     }
-    Player().AddMoney(Offer, 5, "test", "test");
-    Player().AddMoney(Energy, 5, "test", "test");
+    // Offers and energy have no purse: what they are given goes nowhere.
+    for (const MoneyType type : {Offer, Energy}) {
+        Player().AddMoney(type, 5, "test", "test");
+        EXPECT_EQ(Player().GetMoney(type), 0) << EnumName(type);
+    }
+    for (const MoneyType type : purses) EXPECT_EQ(Player().GetMoney(type), 7) << EnumName(type);
     EXPECT_FALSE(Player().EnoughMoney(Offer, 0));
     EXPECT_TRUE(Player().SpendMoney(Energy, 0, "test", "test"));
     EXPECT_FALSE(Player().SpendMoney(Energy, 1, "test", "test"));

@@ -13,6 +13,7 @@ using ProgressionTest = TablesTest;
 TEST_F(ProgressionTest, RewardsReachTheProfileAndThePopup) {
     using enum RewardType;
     const auto items = [] { return std::ssize(Player().Equipment().itemsData()); };
+    int64_t versionBefore = 0;
     const struct {
         Reward reward;
         std::function<bool()> granted;
@@ -28,7 +29,7 @@ TEST_F(ProgressionTest, RewardsReachTheProfileAndThePopup) {
         {{EquipItem, 1, 404}, [&] { return items() == 2; }, {}},
         {{Offer, 0, 1}, [&] { return Player().HasSkin(9) && items() == 3 && Balance().HardMoney == 50; }, {}},
         {{NoAds, 0}, [] { return Balance().NoAds && Balance().HardMoney == 50; }, MoneyHard},
-        {{Energy, 5}, [] { return Balance().Energy() == 0; }, {}},
+        {{Energy, 5}, [&] { return Player().Version() == versionBefore; }, {}},  // switched off: nothing changes
         {{UnlockSkinInApp, 0}, [] { return !Player().HasSkin(0); }, {}},
         {Core::GameData->GetAppStoreProductById("hero_ferrox")->rewards[0], [] { return Player().HasSkin(20); }, {}},
     };
@@ -36,6 +37,7 @@ TEST_F(ProgressionTest, RewardsReachTheProfileAndThePopup) {
     for (const auto& c : cases) {
         SCOPED_TRACE(EnumName(c.reward.type));
         popups.clear();
+        versionBefore = Player().Version();
         c.reward.Take(true, "test", false);
         EXPECT_TRUE(c.granted());
         EXPECT_EQ(popups.empty() ? std::nullopt : std::optional(popups[0].type), c.popup);
@@ -81,6 +83,25 @@ TEST_F(ProgressionTest, HeroLevelsSetPricesRanksAndCards) {
     heroes.SpendCards(1, 5);
     heroes.SpendCards(1, 3);
     EXPECT_EQ(heroes.GetCardsNumber(1), 1);
+}
+
+// A stored record whose levels are too few or too low: hero 9 is of the third quality, hero 5 of the second.
+TEST_F(ProgressionTest, AStoredHeroLevelIsNeverBelowTheHerosQuality) {
+    SkinsUpgrades& heroes = Player().Skins();
+    heroes.ids.Edit() = {1, 9, 5};
+    heroes.levels.Edit() = {4, 2};
+    heroes.Update();
+    EXPECT_EQ(heroes.GetSkinLevel(1), 4);
+    EXPECT_EQ(heroes.GetSkinLevel(9), 21);
+    EXPECT_EQ(heroes.GetSkinLevel(5), 11);
+    const std::vector<int>& levels = heroes.levels.View();
+    EXPECT_EQ(std::vector(levels.begin(), levels.begin() + 3), (std::vector{4, 2, 11})) << "padded with the first level of its quality";
+
+    while (heroes.GetSkinLevel(9) < 30) heroes.UpgradeSkin(9);
+    EXPECT_EQ(heroes.GetCardsNumberForUpgrade(9), 5);
+    heroes.AddCards(9, 5);
+    heroes.SpendCards(9, heroes.GetCardsNumberForUpgrade(9));
+    EXPECT_EQ(heroes.GetCardsNumber(9), 0) << "a rank-up takes cards";
 }
 
 TEST_F(ProgressionTest, TheSpellBookCountsOnlyUnlockedSpells) {

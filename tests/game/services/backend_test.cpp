@@ -66,16 +66,33 @@ TEST_F(BackendTest, OnlyANewerCloudCopyWins) {
     }
 }
 
-TEST_F(BackendTest, ADamagedCloudCopyIsNeitherTakenNorOverwritten) {
+TEST_F(BackendTest, TheStartingHeroIsOwnedWhateverTheCloudCopyLists) {
+    for (const char* owned : {"[]", "[7]"}) {
+        StartAgainWithCloud({{"Balance", fmt::format(R"({{"v":10,"ss":{}}})", owned)}});
+        ASSERT_TRUE(LogIn());
+        EXPECT_TRUE(Player().HasSkin(PlayerBalance::kStartingHero)) << owned;
+        EXPECT_EQ(Player().CurrentSkin(), PlayerBalance::kStartingHero) << owned;
+    }
+}
+
+// A cloud copy with a record that does not read counts as version 0, so the local profile wins. Its records are kept
+// beside it, and uploads go on.
+TEST_F(BackendTest, ADamagedCloudCopyIsKeptAsideAndUploadsGoOn) {
     const Backend::UserData damaged = {{"Balance", R"({"v":10,"sm":77})"}, {"Equipment", "{oops"}, {"PlayerName", "Cloud"}};
     StartAgainWithCloud(damaged);
-    EXPECT_FALSE(LogIn());
-    EXPECT_THAT(TakeErrors(), ElementsAre("Process user data error"));
-    EXPECT_EQ(Player().Version(), 0);
-    Player().AddMoney(MoneyType::Soft, 1, "test", "test");
+    EXPECT_TRUE(LogIn());
+    EXPECT_EQ(Player().Version(), 1);
+    EXPECT_EQ(Balance().SoftMoney, 0);
+    EXPECT_NE(Player().PlayerName, "Cloud");
+    RunSeconds(0.2f);  // the copy reaches the backend
     SaveWithGateOpen();
-    Core::Auth->UpdatePlayerName();
-    EXPECT_EQ(Cloud(), damaged);
+    Backend::UserData cloud = Cloud();
+    EXPECT_EQ(cloud["Balance.damaged"], damaged.at("Balance"));
+    EXPECT_EQ(cloud["Equipment.damaged"], damaged.at("Equipment"));
+    EXPECT_THAT(cloud["Balance"], HasSubstr(R"("sm":0,)")) << "both records are replaced by the local ones";
+    EXPECT_THAT(cloud["Equipment"], HasSubstr(R"("w":)"));
+    ASSERT_TRUE(LogIn());
+    EXPECT_EQ(Cloud()["Balance.damaged"], damaged.at("Balance")) << "and the copy beside them stays";
 }
 
 TEST_F(BackendTest, UploadsWaitTwoDaysAndFailedOnesAreMadeUpFor) {

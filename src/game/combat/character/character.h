@@ -259,6 +259,7 @@ private:
 
     // Death.
     void myDeath();
+    void quitWhileDead();
     void offerRevive();
     void revive();
     void dropPortalCrystals();

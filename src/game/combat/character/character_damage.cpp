@@ -154,7 +154,10 @@ void Character::triggerImmortality() {
 }
 
 void Character::Suicide() {
+    const bool wasDead = isDead();
     suicied = true;
+    // One who quits while dead, as during the revive offer, has had their death already.
+    if (wasDead) return quitWhileDead();
     ApplyDamage(perksProgress->health, this, false, false, DamageSource::Suicide);
 }
 

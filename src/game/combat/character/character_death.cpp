@@ -87,6 +87,11 @@ void Character::myDeath() {
     dropPortalCrystals();
 }
 
+// Only the way out is left: the match ends as after any quit, and a tutorial death is still followed by its respawn.
+void Character::quitWhileDead() {
+    if (isMine() && !(GameCore::TutorialGame && Kills <= 1)) GameCore::EndRun(kExitDelay);
+}
+
 void Character::offerRevive() {
     using Offer = UILifeForAds::PopupType;
     const Offer restoreType = MayReviveForAd(*perksProgress) ? Offer::Ads : Offer::HardMoney;

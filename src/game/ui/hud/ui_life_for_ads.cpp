@@ -52,6 +52,7 @@ void UILifeForAds::Show(std::function<void(bool)> onAnswer, PopupType popupType,
     requestedAds = requestedInapp = hidden = false;
     callback = std::move(onAnswer);
     startTime = Clock::Now();
+    pausedSeconds = 0;
     timerField->SetText(StringsCache::GetNumber(RoundToInt(WINDOW_DURATION)));
     timerFill->SetFill(1);
     Show();
@@ -60,23 +61,30 @@ void UILifeForAds::Show(std::function<void(bool)> onAnswer, PopupType popupType,
 void UILifeForAds::OnFrame(float) {
     constexpr float kGraceSeconds = 0.2f;
     if (requestedAds || requestedInapp || hidden) return;
-    const float left = float(startTime - Clock::Now()) + WINDOW_DURATION + kGraceSeconds;
+    const float left = float(startTime + pausedSeconds - Clock::Now()) + WINDOW_DURATION + kGraceSeconds;
     timerField->SetText(StringsCache::GetNumber(RoundToInt(std::max(left, 0.f))));
     timerFill->SetFill(left / WINDOW_DURATION);
     if (left < 0) Answer(false);
 }
 
-// The ad's close is reported before its reward, so a close only declines when no reward follows it.
+// The ad's close is reported before its reward, so a close only declines when no reward follows it. A player who
+// gives up waiting for an ad has the rest of the countdown.
 void UILifeForAds::WatchAd() {
     constexpr float kRewardPatience = 0.75f;
     if (hidden) return;
     requestedAds = true;
+    pausedAt = Clock::Now();
     const auto answerIfOpen = [self = Ref(this), showing = startTime](bool revive) {
         if (self && !self->hidden && self->startTime == showing) self->Answer(revive);
     };
+    const auto goOn = [self = Ref(this), showing = startTime] {
+        if (!self || self->hidden || self->startTime != showing) return;
+        self->requestedAds = false;
+        self->pausedSeconds += Clock::Now() - self->pausedAt;
+    };
     Core::UI->loadingAds->ShowAds(
         AdsPlacement::rewarded, "respawn_for_ads", [=] { answerIfOpen(true); },
-        [=] { Core::WaitBefore(kRewardPatience, [=] { answerIfOpen(false); }); });
+        [=] { Core::WaitBefore(kRewardPatience, [=] { answerIfOpen(false); }); }, goOn);
 }
 
 void UILifeForAds::Answer(bool revive) {

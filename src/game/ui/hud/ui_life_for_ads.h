@@ -32,6 +32,8 @@ private:
 
     std::function<void(bool)> callback;
     double startTime = 0;
+    double pausedAt = 0;
+    double pausedSeconds = 0;  // while the player waited for an ad and gave up
     bool hidden = true;  // the offer has been answered
     bool requestedAds = false;
     bool requestedInapp = false;

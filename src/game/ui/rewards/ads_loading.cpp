@@ -11,17 +11,21 @@ namespace ferro {
 FERRO_COMPONENT(UIAdsLoading);
 
 void UIAdsLoading::Hide() {
-    if (Active && callback) Analytics::SendVideoAdsStartWatching(source, placement, false);
+    const bool gaveUp = Active && callback;
+    if (gaveUp) Analytics::SendVideoAdsStartWatching(source, placement, false);
     UIBase::Hide();
+    if (const auto onGiveUp = std::exchange(giveUpCallback, {}); gaveUp && onGiveUp) onGiveUp();
 }
 
-void UIAdsLoading::ShowAds(AdsPlacement adsPlacement, std::string adsSource, std::function<void()> onReward, std::function<void()> onDismiss) {
+void UIAdsLoading::ShowAds(AdsPlacement adsPlacement, std::string adsSource, std::function<void()> onReward,
+                           std::function<void()> onDismiss, std::function<void()> onGiveUp) {
     constexpr double REQUEST_TIMEOUT = 0.5;
     if (Active || Clock::Now() - timeOfPrevRequest < REQUEST_TIMEOUT) return;
     placement = adsPlacement;
     source = std::move(adsSource);
     callback = std::move(onReward);
     dissmissCallback = std::move(onDismiss);
+    giveUpCallback = std::move(onGiveUp);
     timeOfPrevRequest = Clock::Now();
 
     const bool ready = Core::Ads->IsVideoReady(placement);

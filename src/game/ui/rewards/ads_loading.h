@@ -14,8 +14,9 @@ public:
     void Hide() override;
 
     // `onReward` runs if the ad is watched through, and `onDismiss` whenever it closes. Neither runs when the player
-    // gives up waiting, or for a request that comes on the heels of another.
-    void ShowAds(AdsPlacement adsPlacement, std::string adsSource, std::function<void()> onReward, std::function<void()> onDismiss = {});
+    // gives up waiting, which runs `onGiveUp`; none runs for a request that comes on the heels of another.
+    void ShowAds(AdsPlacement adsPlacement, std::string adsSource, std::function<void()> onReward,
+                 std::function<void()> onDismiss = {}, std::function<void()> onGiveUp = {});
 
 private:
     void OnFrame(float deltaTime) override;
@@ -23,7 +24,7 @@ private:
 
     std::string source;
     AdsPlacement placement = AdsPlacement::rewarded;
-    std::function<void()> callback, dissmissCallback;
+    std::function<void()> callback, dissmissCallback, giveUpCallback;
     double timeOfPrevRequest = 0;
     float checkPeriod = 0;
 };
