@@ -194,6 +194,21 @@ void CheckWorlds() {
     CheckRewards("TrophyRoad", Data().TrophyRoad.vipRewards);
 }
 
+// A world that plays one scene twice sends the player back into a map just won.
+void CheckScenesOfWorlds() {
+    const std::vector<LeagueData>& leagues = Data().Worlds.leagues;
+    for (size_t league = 0; league < leagues.size(); ++league) {
+        for (const WorldData& world : leagues[league].worlds) {
+            std::map<std::string, int> firstArena;
+            for (const ArenaData& arena : world.arenas) {
+                const auto [first, isNew] = firstArena.emplace(arena.sceneName, arena.id);
+                Require(isNew, "Worlds", "world {} of league {} plays the scene \"{}\" twice, in arenas {} and {}",
+                        world.id, league + 1, arena.sceneName, first->second, arena.id);
+            }
+        }
+    }
+}
+
 void CheckQuests() {
     const std::vector<DailyQuestData>& quests = Data().DailyQuestsData.QuestsDaily;
     std::map<QuestType, int> pointsOfType;
@@ -284,7 +299,8 @@ void CheckTables() {
     Core::LoadDesignAssets();
     for (const auto& step : Core::GameData->LoadingSteps()) step();
     Core::GameData->Perks.Init();
-    for (const auto check : {CheckHeroes, CheckItems, CheckPerks, CheckSpells, CheckWorlds, CheckQuests, CheckShop, CheckCountedLists}) {
+    for (const auto check : {CheckHeroes, CheckItems, CheckPerks, CheckSpells, CheckWorlds, CheckScenesOfWorlds,
+                             CheckQuests, CheckShop, CheckCountedLists}) {
         CheckItem(check);
     }
 }
