@@ -237,6 +237,30 @@ TEST_F(MatchTest, GivingUpTheWaitForAReviveAdLetsTheCountdownGoOn) {
     EXPECT_EQ(rewardsShown, 1);
 }
 
+// The ad door drops a request on the heels of another without a word; the offer must not wait for it.
+TEST_F(MatchTest, AReviveTapThatTheAdDoorDropsLeavesTheCountdownRunning) {
+    EnterArena();
+    Mode().LeftPlayers = 5;
+    Me().undead = false;
+    Hurt(Me(), 1'000'000);
+    RunSeconds(1);
+    const UILifeForAds& offer = *Core::UI->lifeForAds;
+    ASSERT_TRUE(offer.Active);
+    services->ads.mood = Mood::down;
+    Button& revive = *offer.Obj().Find("adsBtn")->Get<Button>();
+    revive.Click();
+    ASSERT_TRUE(Core::UI->loadingAds->Active);
+    Core::UI->loadingAds->Obj().Find("closeBtn")->Get<Button>()->Click();
+    revive.Click();
+    EXPECT_FALSE(Core::UI->loadingAds->Active) << "the second tap came too soon to be taken";
+    RunSeconds(3.8f);
+    EXPECT_TRUE(offer.Active);
+    RunSeconds(1);
+    EXPECT_FALSE(offer.Active) << "the countdown went on from where it stood";
+    RunSeconds(3);
+    EXPECT_EQ(rewardsShown, 1);
+}
+
 TEST_F(MatchTest, AMatchThatEndsInTwoWaysAtOnceIsRewardedOnce) {
     // Leaving while the revive offer is open.
     EnterArena();

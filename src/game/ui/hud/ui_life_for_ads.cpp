@@ -26,7 +26,8 @@ void UILifeForAds::Load(ComponentFields& f) {
 void UILifeForAds::Init() {
     adsBtn->onClick.Subscribe(this, &UILifeForAds::WatchAd);
     hardBtn->onClick.Subscribe(this, [this] {
-        if (Core::Player->SpendMoney(MoneyType::Hard, hardPrice, "respawn_for_money", "respawn_for_money")) Answer(true);
+        if (Core::Player->SpendMoney(MoneyType::Hard, hardPrice, "respawn_for_money", "respawn_for_money"))
+            Answer(true);
     });
     // The store button on the same object makes the purchase.
     inappBtn->onClick.Subscribe(this, [this] { GameCore::respawnInAppRequested = requestedInapp = true; });
@@ -68,7 +69,7 @@ void UILifeForAds::OnFrame(float) {
 }
 
 // The ad's close is reported before its reward, so a close only declines when no reward follows it. A player who
-// gives up waiting for an ad has the rest of the countdown.
+// gives up waiting for an ad, or whose tap the ad door did not take, has the rest of the countdown.
 void UILifeForAds::WatchAd() {
     constexpr float kRewardPatience = 0.75f;
     if (hidden) return;
@@ -82,9 +83,10 @@ void UILifeForAds::WatchAd() {
         self->requestedAds = false;
         self->pausedSeconds += Clock::Now() - self->pausedAt;
     };
-    Core::UI->loadingAds->ShowAds(
+    const bool taken = Core::UI->loadingAds->ShowAds(
         AdsPlacement::rewarded, "respawn_for_ads", [=] { answerIfOpen(true); },
         [=] { Core::WaitBefore(kRewardPatience, [=] { answerIfOpen(false); }); }, goOn);
+    if (!taken) goOn();
 }
 
 void UILifeForAds::Answer(bool revive) {

@@ -2,9 +2,9 @@
 
 #include "engine/scene/clock.h"
 #include "game/core/core.h"
+#include "game/match/game_core.h"
 #include "game/monetization/ads_manager.h"
 #include "game/services/analytics.h"
-#include "game/match/game_core.h"
 
 namespace ferro {
 
@@ -17,10 +17,10 @@ void UIAdsLoading::Hide() {
     if (const auto onGiveUp = std::exchange(giveUpCallback, {}); gaveUp && onGiveUp) onGiveUp();
 }
 
-void UIAdsLoading::ShowAds(AdsPlacement adsPlacement, std::string adsSource, std::function<void()> onReward,
+bool UIAdsLoading::ShowAds(AdsPlacement adsPlacement, std::string adsSource, std::function<void()> onReward,
                            std::function<void()> onDismiss, std::function<void()> onGiveUp) {
     constexpr double REQUEST_TIMEOUT = 0.5;
-    if (Active || Clock::Now() - timeOfPrevRequest < REQUEST_TIMEOUT) return;
+    if (Active || Clock::Now() - timeOfPrevRequest < REQUEST_TIMEOUT) return false;
     placement = adsPlacement;
     source = std::move(adsSource);
     callback = std::move(onReward);
@@ -32,6 +32,7 @@ void UIAdsLoading::ShowAds(AdsPlacement adsPlacement, std::string adsSource, std
     Analytics::SendVideoAdsRequest(ready, source, placement);
     checkPeriod = 0;
     ready ? PlayAd() : Show();
+    return true;
 }
 
 void UIAdsLoading::OnFrame(float deltaTime) {

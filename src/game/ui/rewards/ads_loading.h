@@ -14,8 +14,9 @@ public:
     void Hide() override;
 
     // `onReward` runs if the ad is watched through, and `onDismiss` whenever it closes. Neither runs when the player
-    // gives up waiting, which runs `onGiveUp`; none runs for a request that comes on the heels of another.
-    void ShowAds(AdsPlacement adsPlacement, std::string adsSource, std::function<void()> onReward,
+    // gives up waiting, which runs `onGiveUp`. A request that comes while the popup waits, or on the heels of another,
+    // is not taken: none runs, and the answer is false, so that a caller that was about to wait does not.
+    bool ShowAds(AdsPlacement adsPlacement, std::string adsSource, std::function<void()> onReward,
                  std::function<void()> onDismiss = {}, std::function<void()> onGiveUp = {});
 
 private:
