@@ -5,6 +5,7 @@
 #include "game/combat/view/world_label.h"
 #include "game/combat/weapon/bullet.h"
 #include "game/match/island.h"
+#include "game/match/room_connection.h"
 #include "game/ui/hud/in_game_leaderboard.h"
 #include "game/ui/hud/player_data_ui.h"
 #include "game/ui/hud/ui_choose_perk.h"
@@ -115,6 +116,14 @@ TEST_F(HudTest, TheBattleSaysThatItIsPlayedOffline) {
     ASSERT_TRUE(marker);
     EXPECT_TRUE(WidgetTree::IsShown(*marker));
     EXPECT_THAT(TextsIn("OfflineModeMarker"), ElementsAre("Offline"));
+
+    // Without a local room there is nothing to be offline from.
+    const Ref<RoomConnection> room = std::exchange(Core::Connection, {});
+    RunSeconds(1.1f);
+    EXPECT_FALSE(WidgetTree::IsShown(*marker));
+    Core::Connection = room;
+    RunSeconds(1.1f);
+    EXPECT_TRUE(WidgetTree::IsShown(*marker));
 }
 
 TEST_F(HudTest, TheLastTutorialHintStaysUpUntilTheTutorialMatchEnds) {

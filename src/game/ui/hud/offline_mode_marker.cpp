@@ -10,10 +10,11 @@ FERRO_COMPONENT(OfflineModeMarker);
 
 void OfflineModeMarker::OnCreate() {
     GlobalEvents::onSecond.Subscribe(this, &OfflineModeMarker::check);
+    check();
 }
 
 void OfflineModeMarker::check() {
-    if (Core::Connection) Obj().SetActive(true);
+    Obj().SetActive(bool(Core::Connection));
 }
 
 }  // namespace ferro

@@ -4,8 +4,8 @@
 
 namespace ferro {
 
-// Tells the player that the match is played on the device, against bots. It shows itself once the local room is
-// there, and checks again every second; nothing hides it.
+// Tells the player that the match is played on the device, against bots. It is shown while the local room is there:
+// checked when it is created, each time it is enabled and every second, also while hidden.
 class OfflineModeMarker final : public Component {
 private:
     void OnCreate() override;
