@@ -76,5 +76,26 @@ TEST_F(AnimationTest, ReusedEffectsStartClean) {
     EXPECT_THAT(effect.Get<Trail>()->points, ::testing::ElementsAre(kZero));
 }
 
+// Below a teleported object too, and over less than the emitter would take for a jump by itself.
+TEST_F(AnimationTest, ATeleportLeavesNoTraceOfTheWayAndAMoveDoes) {
+    Object& carrier = Build(R"({"children": [{"ParticleSystem": {"perMetre": 2, "life": 9}, "Trail": {"time": 9}}]})");
+    const ParticleSystem& particles = *carrier.Child(0).Get<ParticleSystem>();
+    const Trail& trail = *carrier.Child(0).Get<Trail>();
+    RunFrames();
+    carrier.SetPosition({3, 0, 0});
+    RunFrames();
+    EXPECT_EQ(particles.ParticleCount(), 6u);
+    EXPECT_EQ(trail.points.size(), 2u);
+
+    carrier.Teleport({0, 0, 2});
+    RunFrames();
+    EXPECT_EQ(particles.ParticleCount(), 6u);
+    EXPECT_THAT(trail.points, ::testing::ElementsAre(Vec3(0, 0, 2)));
+    carrier.SetPosition({0, 0, 3});
+    RunFrames();
+    EXPECT_EQ(particles.ParticleCount(), 8u);
+    EXPECT_THAT(trail.points, ::testing::ElementsAre(Vec3(0, 0, 3), Vec3(0, 0, 2)));
+}
+
 }  // namespace
 }  // namespace ferro

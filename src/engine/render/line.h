@@ -22,7 +22,7 @@ protected:
     bool additive = false;
 };
 
-// A line that follows its object and fades behind it. Switching it off clears it.
+// A line that follows its object and fades behind it. Switching it off, or teleporting it, clears it.
 class Trail : public Line {
 public:
     void Load(ComponentFields& f) override;
@@ -34,6 +34,7 @@ public:
 private:
     void OnLateFrame(float deltaTime) override;
     void OnDisable() override;
+    void OnTeleport() override { Clear(); }
 
     std::vector<double> born;  // per point
 };

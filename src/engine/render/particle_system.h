@@ -45,6 +45,8 @@ private:
     void OnEnable() override;
     void OnAnimate(float deltaTime) override;
     void OnDisable() override;
+    // What it strewed stays where it fell; the next stride starts from the new place.
+    void OnTeleport() override { lastPosition.reset(); }
     void Restart();
     void RunEmitter(float deltaTime);
     void Spawn(Vec3 offset);

@@ -72,6 +72,8 @@ private:
     virtual void OnAnimate(float) { Drop(kAnimateHook); }
     virtual void OnLateFrame(float) { Drop(kLateHook); }
     virtual void OnDisable() {}
+    // The object, or one above it, was put somewhere else at once (Object::Teleport).
+    virtual void OnTeleport() {}
     // Only after OnCreate. Everything destroyed with it can still be reached.
     virtual void OnDestroy() {}
     // The app goes to the background or comes back.

@@ -179,6 +179,16 @@ void Object::SetPosition(Vec3 position) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
+void Object::Teleport(Vec3 position) {
+    SetPosition(position);
+    NotifyTeleported();
+}
+
+void Object::NotifyTeleported() {
+    for (const auto& component : components) component->OnTeleport();
+    for (Object* child : children) child->NotifyTeleported();
+}
+
 void Object::SetRotation(Quat rotation) {
     SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
 }

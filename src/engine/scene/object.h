@@ -68,6 +68,9 @@ public:
     // The scale in the world, ignoring any skew.
     Vec3 Scale() const;
     void SetPosition(Vec3 position);
+    // Puts the object somewhere else at once, where SetPosition moves it there: whatever traces its way, on it and
+    // below it, starts again from the new place instead of reaching back to the old one.
+    void Teleport(Vec3 position);
     void SetRotation(Quat rotation);
     Vec3 Forward() const { return Rotation() * kForward; }
     Vec3 Right() const { return Rotation() * kRight; }
@@ -136,6 +139,7 @@ private:
     void SpreadActive(bool parentActive);
     void RefreshComponents();
     void NotifyDestroyed();
+    void NotifyTeleported();
 
     static inline std::vector<Object*> topLevel;
     static inline std::vector<Ref<Object>> doomed;

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/os/app.h"
 #include "engine/os/files.h"
+#include "engine/render/line.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/widget_tree.h"
@@ -167,6 +168,40 @@ TEST_F(MatchTest, TheGatesSignStaysClearOfTheNameOfAPlayerWhoHasJustArrived) {
             EXPECT_GT(WidgetTree::Locate(sign).OnScreen().min.y, WidgetTree::Locate(name).OnScreen().max.y);
         }
     }
+}
+
+// Blades and a power-up's wake trail the player, so a trace left where they stood would streak across the screen.
+TEST_F(MatchTest, NoWakeReachesBackToWhereThePlayerStoodBeforeTheIslandOrTheNextArena) {
+    EnterArena();
+    Upgrade(Me(), PerkType::RotatingWeapon1, 2);
+    Build(R"({"use": "Pickups/PowerUpStand", "PowerUp": {"configs": [{"type": "Haste", "duration": 60}]}})")
+        .SetPosition(Me().Position());
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Me().isHastePowerUpActive);
+    const auto farthestTrace = [] {
+        float farthest = 0;
+        for (const Trail* trail : Scenes::FindAll<Trail>()) {
+            for (const Vec3 point : trail->points) farthest = std::max(farthest, glm::distance(point, Me().Position()));
+        }
+        return farthest;
+    };
+    const auto expectNoTraceBehind = [&] {
+        constexpr float kWakeReach = 2;  // the blades circle 1 m out
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_LT(farthestTrace(), kWakeReach) << "frame " << frame;
+            RunFrames();
+        }
+    };
+    ASSERT_GT(farthestTrace(), 0.5f);
+
+    ReachIsland();
+    expectNoTraceBehind();
+
+    const Ref<Character> left = GameCore::Me;
+    WalkInto<NextArenaTeleport>();
+    ASSERT_TRUE(RunUntil([&] { return !left && GameCore::Me && Me().Spawned; }, 5));
+    expectNoTraceBehind();
+    EXPECT_GT(farthestTrace(), 0.5f) << "the blades came along, and trail again";
 }
 
 TEST_F(MatchTest, ARevivedPlayerKeepsTheirPerksAndFindsTheirCrystals) {

@@ -85,8 +85,11 @@ public:
     // A popup is in the player's way.
     bool blockInput() const;
     void SpawnStepParticles(bool stepType);
-    // Moves the character at once. The distance does not count as run.
+    // Puts the character somewhere else at once, as a spawn or a teleport does: the distance does not count as run,
+    // and nothing that traces its way (blade and power-up wakes, a dash's smoke) reaches back to where it stood.
     void PlaceAt(Vec3 position);
+    // Moves the character along with whatever holds it. The distance does not count as run; its wakes follow.
+    void CarryTo(Vec3 position);
     // After being carried through the air: steps onto the nearest walkable ground, or returns to `takeOff`.
     void Land(Vec3 takeOff);
 

@@ -54,6 +54,11 @@ void Character::steer(float deltaTime) {
 }
 
 void Character::PlaceAt(Vec3 position) {
+    CarryTo(position);
+    Obj().Teleport(lastPosition);
+}
+
+void Character::CarryTo(Vec3 position) {
     lastPosition = prevPosition = Planar(position);
     Obj().SetPosition(lastPosition);
 }

@@ -119,7 +119,7 @@ void Bullet::updateWhirl(const SpellPerk& perk, float deltaTime) {
     std::erase_if(whirlChars, [](const Passenger& held) { return !held.character || !held.character->isWhirlActive; });
     for (const Passenger& held : whirlChars) {
         Character& captive = *held.character;
-        captive.PlaceAt(Obj().Position());
+        captive.CarryTo(Obj().Position());
         captive.Obj().Rotate(kUp * kWhirlDegreesPerSecond * deltaTime);
         if (!hurts) continue;
         lifesteal(damageTimes(perk.value));
