@@ -257,36 +257,34 @@ void CheckShop() {
     CheckRewards("GameData", Data().FirstSkinPortalRewards);
 }
 
-// The first member named `key` anywhere in `json`.
-const Json* FindMember(const Json& json, std::string_view key) {
-    if (json.IsObject()) {
-        for (const auto& [name, value] : json.Members()) {
-            if (name == key) return &value;
-            if (const Json* found = FindMember(value, key)) return found;
-        }
-    }
-    return nullptr;
-}
-
-// Lists that play reads by position, so that a short one would stop the game in a chest opening or a summon. They
-// are blamed on their place in the file.
+// Lists that play reads by position, so that a short or a missing one would stop the game in a chest opening or a
+// summon. They are blamed on their place in the file, or where an absent one belongs. It reads the files alone, so
+// that it still speaks when a loader has given up on the table.
 void CheckCountedLists() {
-    const auto need = [](const Json& list, size_t size, bool more, std::string_view what) {
-        const bool holds = list.IsArray() && (more ? list.Items().size() >= size : list.Items().size() == size);
-        if (!holds) Log::Error("{}: needs {}{} {}", list.Where(), more ? "at least " : "", size, what);
+    const auto need = [](const Json* list, const std::string& place, size_t size, bool more, std::string_view what) {
+        const bool holds =
+            list && list->IsArray() && (more ? list->Items().size() >= size : list->Items().size() == size);
+        if (!holds) Log::Error("{}: needs {}{} {}", place, more ? "at least " : "", size, what);
     };
     const Json settings = Assets::LoadJson("Data/GameSettings");
-    if (const Json* fixed = FindMember(settings, "FirstRewardsForChest1")) need(*fixed, 3, true, "items, one for each of the first chests");
-    const Json perks = Assets::LoadJson("Data/PerksData");
-    for (const Json& perk : perks.Find("Perks")->Items()) {
-        const Json* type = perk.Find("type");
+    const Json* chests = settings.Find("Chests");
+    const Json* fixed = chests && chests->IsObject() ? chests->Find("FirstRewardsForChest1") : nullptr;
+    need(fixed, settings.Where() + ": Chests.FirstRewardsForChest1", 3, true,
+         "items, one for each of the first chests");
+    const Json table = Assets::LoadJson("Data/PerksData");
+    const Json* perks = table.Find("Perks");
+    if (!perks || !perks->IsArray()) return;  // the perks' loader names that
+    for (const Json& perk : perks->Items()) {
+        const Json* type = perk.IsObject() ? perk.Find("type") : nullptr;
         if (!type || !type->IsString() || !type->String().starts_with("Summon")) continue;
-        if (const Json* values = perk.Find("upgrades")) need(*values, 3, false, "values: the summon's health, damage and speed");
+        need(perk.Find("upgrades"), perk.Where() + ".upgrades", 3, false,
+             "values: the summon's health, damage and speed");
     }
 }
 
 void CheckTables() {
     for (const std::string& name : Assets::List("Data", ".json")) CheckItem([&] { CheckNamedAssets(Assets::LoadJson("Data/" + name)); });
+    CheckItem(CheckCountedLists);
     const LocalServices services;
     ServiceSettings::FromAssets();
 
@@ -299,8 +297,8 @@ void CheckTables() {
     Core::LoadDesignAssets();
     for (const auto& step : Core::GameData->LoadingSteps()) step();
     Core::GameData->Perks.Init();
-    for (const auto check : {CheckHeroes, CheckItems, CheckPerks, CheckSpells, CheckWorlds, CheckScenesOfWorlds,
-                             CheckQuests, CheckShop, CheckCountedLists}) {
+    for (const auto check :
+         {CheckHeroes, CheckItems, CheckPerks, CheckSpells, CheckWorlds, CheckScenesOfWorlds, CheckQuests, CheckShop}) {
         CheckItem(check);
     }
 }
