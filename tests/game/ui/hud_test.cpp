@@ -1,9 +1,11 @@
+#include "engine/os/app.h"
 #include "engine/os/prefs_store.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/widget_tree.h"
 #include "engine/widgets/widgets.h"
 #include "game/combat/view/world_label.h"
 #include "game/combat/weapon/bullet.h"
+#include "game/localization/localization.h"
 #include "game/match/island.h"
 #include "game/match/room_connection.h"
 #include "game/ui/hud/in_game_leaderboard.h"
@@ -220,6 +222,84 @@ TEST_F(HudTest, TheArenaNoticeMakesWayForTheSignsAndStaysOnTheIsland) {
     EXPECT_FALSE(notice.Active);
     ASSERT_TRUE(RunUntil([&] { return !left && GameCore::IsRunning(); }, 5));
     EXPECT_FALSE(notice.Active);
+}
+
+// The island's notice and signs stand at the top. A perk banner that is still up on arrival, or that a perk taken in
+// the first seconds there raises, lies over none of them, nor over the controls or the cards of a choice that opens
+// next, at every shape and in every language; in the fight it keeps to the top.
+TEST_F(HudTest, OnTheIslandThePerkBannerKeepsClearOfTheNoticeTheSignsAndTheCards) {
+    UIGame& hud = *Core::UI->battle;
+    const Object& banner = Widget("perkAnimation");
+    // As it stands once it has sprung into place.
+    const auto bannerRect = [&] {
+        const Placement parent = WidgetTree::Locate(*banner.Parent());
+        const Rect box = banner.Get<Box>()->RectIn({Vec2(0), parent.size});
+        return (parent.toScreen * Affine::Move(box.min)).Cover(box.Size());
+    };
+    const auto covered = [&](std::string_view where) {
+        const Rect own = bannerRect();
+        const auto covers = [&](const Object& object, std::string_view name) {
+            if (!WidgetTree::IsShown(object) || !Overlap(own, WidgetTree::Locate(object).OnScreen())) return;
+            ADD_FAILURE() << where << ": the banner covers " << name;
+        };
+        for (const char* part : {"experience", "center", "btnFire", "btnAction1", "btnAction2", "elements"}) {
+            covers(Widget(part), part);
+        }
+        if (Core::UI->nextArenaAlert->Active) covers(*Core::UI->nextArenaAlert->Obj().Find("window"), "the notice");
+        if (Core::UI->choosePerk->Active) covers(*Core::UI->choosePerk->Obj().Find("window"), "the cards");
+        for (const WorldLabel* label : WorldLabel::All()) {
+            const std::optional<Rect> sign = label->PlateOnScreen();
+            if (sign && Overlap(own, *sign)) ADD_FAILURE() << where << ": the banner covers " << label->Obj().Name();
+        }
+        const Rect screen{Vec2(0), Screen::Size()};
+        if (Intersection(own, screen) != own) ADD_FAILURE() << where << ": the banner leaves the screen";
+        for (const char* part : {"perkFeatureName", "perkFeatureValueChange"}) {
+            const Object& field = Widget(part);
+            if (!WidgetTree::IsShown(field)) continue;
+            const TextLayout& layout = field.Get<Text>()->LayoutIn(WidgetTree::Locate(field).size);
+            if (layout.overflow || layout.size < Text::kLegibleSize)
+                ADD_FAILURE() << where << ": " << part << " is cut";
+        }
+    };
+
+    EnterArena();
+    WinArena();
+    RunSeconds(1.2f);
+    hud.ShowPerkAnimation(PerkType::MoveSpeed, "450", "490");
+    RunFrames();
+    EXPECT_GT(bannerRect().min.y, Screen::Size().y * 0.7f) << "in the fight the middle stays clear";
+    ASSERT_TRUE(RunUntil([] { return Me().isCharOnIsland; }, 3));
+    RunSeconds(0.4f);
+    ASSERT_TRUE(Core::UI->nextArenaAlert->Active);
+    ASSERT_TRUE(banner.ActiveInHierarchy()) << "the banner of the last moments of the fight is still up";
+    covered("on arrival");
+
+    const glm::ivec2 shown = Screen::Size();
+    for (const glm::ivec2 shape : {glm::ivec2(960, 720), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
+        Screen::Resize(shape.x, shape.y);
+        for (const Localization::PseudoLanguage language : Localization::languages) {
+            Core::Localization->SetLanguage(language);
+            RunFrames();
+            for (const PerkData* perk : Core::GameData->Perks.GamePerks) {
+                hud.ShowPerkAnimation(perk->type, "100%", "125%");
+                covered(fmt::format("{}x{} {} {}", shape.x, shape.y, EnumName(language), EnumName(perk->type)));
+            }
+        }
+    }
+    Screen::Resize(shown.x, shown.y);
+    Core::Localization->SetLanguage(Localization::English);
+    ASSERT_TRUE(Core::UI->nextArenaAlert->Active) << "all of it was seen under the notice";
+
+    // Two levels at once: the next cards open a moment after the first are taken.
+    RunSeconds(3);
+    const int level = Me().perksProgress->gameLevel;
+    while (Me().perksProgress->gameLevel < level + 2) Me().AddExp(Me().perksProgress->targetExp());
+    RunSeconds(0.8f);
+    QueueTap(*Core::UI->choosePerk->Obj().Find("btn"));
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Core::UI->choosePerk->Active);
+    ASSERT_TRUE(banner.ActiveInHierarchy());
+    covered("over the next cards");
 }
 
 TEST_F(HudTest, TheNextMatchReusesTheOverheadPanels) {

@@ -1,6 +1,7 @@
 #include "game/ui/hud/ui_choose_perk.h"
 
 #include "engine/base/random.h"
+#include "engine/widgets/widget_tree.h"
 #include "game/combat/character/character.h"
 #include "game/match/game_core.h"
 #include "game/ui/hud/ui_game.h"
@@ -19,6 +20,7 @@ FERRO_COMPONENT(UIChoosePerk);
 
 void UIChoosePerk::Load(ComponentFields& f) {
     UIBase::Load(f);
+    f.Bind("window", window);
     std::vector<Ref<Object>> cards;
     f.Bind("perkItems", cards);
     if (cards.size() != kSettleSteps.size()) f.Fail("expected three cards");
@@ -35,6 +37,10 @@ void UIChoosePerk::Load(ComponentFields& f) {
 
 void UIChoosePerk::Init() {
     for (size_t i = 0; i < perkItems.size(); ++i) perkItems[i].btn->onClick.Subscribe(this, [this, i] { Choose(i); });
+}
+
+Rect UIChoosePerk::CardsRect() const {
+    return window->RectIn({Vec2(0), WidgetTree::Locate(Obj()).size});
 }
 
 void UIChoosePerk::Show() {
@@ -69,7 +75,8 @@ void UIChoosePerk::generatePerks() {
     const bool offersElements = std::ranges::count(Core::GameSettings->ElementsLevels, ++currentLevel) > 0;
     perksData.assign(perkItems.size(), nullptr);
     for (size_t i = 0; i < perksData.size(); ++i) {
-        perksData[i] = offersElements ? &table.GetElement(int(i)) : &table.GetRandomPerk(*GameCore::Me->perksProgress, perksData);
+        perksData[i] =
+            offersElements ? &table.GetElement(int(i)) : &table.GetRandomPerk(*GameCore::Me->perksProgress, perksData);
     }
 }
 

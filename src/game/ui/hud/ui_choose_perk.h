@@ -22,6 +22,10 @@ public:
     void ResetOrder();
     // Counts a level that was gained without a choice.
     void addFakeStep() { ++currentLevel; }
+    // A choice is open, or the next one opens in a moment.
+    bool IsOpen() const { return Active || upgradesOrder > 0; }
+    // Where the cards stand once they have sprung into place, in the units of the screen.
+    Rect CardsRect() const;
 
 private:
     struct Card {
@@ -38,6 +42,7 @@ private:
     void Choose(size_t index);
     void GoOnToNextOffer();
 
+    Ref<Box> window;
     std::vector<Card> perkItems;
     std::vector<const PerkData*> perksData;
     int currentLevel = 0;  // offers made for this progress

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/input/input.h"
+#include "engine/widgets/widget_tree.h"
 #include "game/combat/character/character.h"
 #include "game/combat/view/char_skin.h"
 #include "game/match/game_core.h"
@@ -9,6 +10,7 @@
 #include "game/ui/hud/in_game_leaderboard.h"
 #include "game/ui/hud/kills_actions_ui.h"
 #include "game/ui/hud/player_data_ui.h"
+#include "game/ui/hud/ui_choose_perk.h"
 #include "game/ui/screen_tools.h"
 
 namespace ferro {
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int kReadyPanels = 10;
 constexpr float kElementFlightSeconds = 0.65f;
+// Canvas units kept free between the perk banner and the cards under it.
+constexpr float kCardsGap = 8;
 // By the chooser's card; the last one hides the element.
 constexpr std::array newElementClips{"FromLeft", "FromMiddle", "FromRight", "Rest"};
 
@@ -56,6 +60,7 @@ void UIGame::Load(ComponentFields& f) {
     f.Bind("killVignette", killVignette);
     f.Bind("effects", effects);
     f.Bind("perkAnimation", perkAnimation);
+    f.Bind("perkIslandPlace", perkIslandPlace);
     f.Bind("perkIcon", perkIcon);
     f.Bind("perkBg", perkBg);
     f.Bind("perkFeatureName", perkFeatureName);
@@ -75,6 +80,8 @@ void UIGame::Load(ComponentFields& f) {
 }
 
 void UIGame::Init() {
+    perkPlaceInFight = BannerPlace::Of(Box::Of(perkAnimation->Obj()));
+    perkPlaceOnIsland = BannerPlace::Of(*perkIslandPlace);
     GameCore::onMeUpdated.Subscribe(this, &UIGame::onMeUpdated);
     LeadTo(*menuButton, UIState::GameMenu);
     for (int i = 0; i < kReadyPanels; ++i) addPanel();
@@ -187,7 +194,36 @@ void UIGame::ShowPerkAnimation(PerkType perkType, const std::string& valueFrom, 
     perkIcon->SetSprite(perk.icon);
     perkBg->SetSprite(perk.bg);
     SetShown(true, perkAnimation);
+    placePerkBanner();
     perkAnimation->Play();
+}
+
+UIGame::BannerPlace UIGame::BannerPlace::Of(const Box& box) {
+    return {box.anchor, box.pivot, box.position, box.size};
+}
+
+void UIGame::BannerPlace::ApplyTo(Box& box) const {
+    box.anchor = anchor;
+    box.pivot = pivot;
+    box.position = position;
+    box.size = size;
+}
+
+void UIGame::OnLateFrame(float) {
+    if (perkAnimation->Obj().ActiveSelf()) placePerkBanner();
+}
+
+// On the island the top belongs to the arena notice and the island's signs, so the banner stands low there, where the
+// cards are taken, and over the cards of a choice that opens next. The player may arrive with a banner still up.
+void UIGame::placePerkBanner() {
+    Box& banner = Box::Of(perkAnimation->Obj());
+    const bool onIsland = GameCore::Me && GameCore::Me->isCharOnIsland;
+    (onIsland ? perkPlaceOnIsland : perkPlaceInFight).ApplyTo(banner);
+    const UIChoosePerk& chooser = *Core::UI->choosePerk;
+    if (!onIsland || !chooser.IsOpen()) return;
+    const float cardsTop = chooser.CardsRect().max.y + kCardsGap;
+    const float bottom = banner.RectIn({Vec2(0), WidgetTree::Locate(Obj()).size}).min.y;
+    if (bottom < cardsTop) banner.position.y += cardsTop - bottom;
 }
 
 void UIGame::UpdatePlayerElements(Elements elements, const PerkData* newPerk) {

@@ -61,6 +61,16 @@ private:
         Ref<Image> image;
         Ref<Object> filled, empty;
     };
+    // Where the perk banner stands: its Box, but for the fit to its texts.
+    struct BannerPlace {
+        static BannerPlace Of(const Box& box);
+        void ApplyTo(Box& box) const;
+
+        Vec2 anchor, pivot, position, size;
+    };
+
+    void OnLateFrame(float) override;
+    void placePerkBanner();
 
     void onMeUpdated();
     void showExp(int exp, int targetExp, int level);
@@ -71,6 +81,7 @@ private:
     Ref<Text> levelField, aliveField, killsField, portalCrystalsNumberField, perkFeatureName, perkFeatureValueChange;
     Ref<Animation> killVignette, battleRoyaleCoundown, portalCrystalsAnimation, newElementAnimation, perkAnimation;
     Ref<Object> battleRoyleStat;
+    Ref<Box> perkIslandPlace;
     Ref<Sparkles> fireBtnNewSpellFx;
     Ref<KillStrickEffects> effects;
     Ref<PlayerDataUI> playerDataTemplate;
@@ -80,6 +91,7 @@ private:
 
     std::vector<Ref<PlayerDataUI>> playerDataUIs;
     int portalCrystalsNumber = 0;
+    BannerPlace perkPlaceInFight, perkPlaceOnIsland;
 };
 
 }  // namespace ferro
