@@ -119,10 +119,19 @@ TEST_F(HudTest, TheBattleSaysThatItIsPlayedOffline) {
     EXPECT_TRUE(WidgetTree::IsShown(*marker));
     EXPECT_THAT(TextsIn("OfflineModeMarker"), ElementsAre("Offline"));
 
-    // Without a local room there is nothing to be offline from.
+    // Without a local room there is nothing to be offline from: a HUD shown again hides it at once, and a HUD that
+    // stays up within a second.
     const Ref<RoomConnection> room = std::exchange(Core::Connection, {});
+    Object& hud = Core::UI->battle->Obj();
+    hud.SetActive(false);
+    hud.SetActive(true);
+    EXPECT_FALSE(WidgetTree::IsShown(*marker)) << "on showing";
+    Core::Connection = room;
     RunSeconds(1.1f);
-    EXPECT_FALSE(WidgetTree::IsShown(*marker));
+    ASSERT_TRUE(WidgetTree::IsShown(*marker));
+    Core::Connection = {};
+    RunSeconds(1.1f);
+    EXPECT_FALSE(WidgetTree::IsShown(*marker)) << "within a second";
     Core::Connection = room;
     RunSeconds(1.1f);
     EXPECT_TRUE(WidgetTree::IsShown(*marker));

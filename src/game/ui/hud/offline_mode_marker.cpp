@@ -10,7 +10,6 @@ FERRO_COMPONENT(OfflineModeMarker);
 
 void OfflineModeMarker::OnCreate() {
     GlobalEvents::onSecond.Subscribe(this, &OfflineModeMarker::check);
-    check();
 }
 
 void OfflineModeMarker::check() {

@@ -5,7 +5,7 @@
 namespace ferro {
 
 // Tells the player that the match is played on the device, against bots. It is shown while the local room is there:
-// checked when it is created, each time it is enabled and every second, also while hidden.
+// checked each time it is enabled (so also when it is created) and every second, also while hidden.
 class OfflineModeMarker final : public Component {
 private:
     void OnCreate() override;
