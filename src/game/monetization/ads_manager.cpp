@@ -48,13 +48,17 @@ bool AdsManager::IsVideoReady(AdsPlacement placement) const {
 }
 
 void AdsManager::ShowRewarded(std::function<void()> callback, std::function<void()> dissmisedCallback,
-                              AdsPlacement placement, std::string objectId) {
-    if (!IsVideoReady(AdsPlacement::rewarded)) return;
+                              AdsPlacement placement, std::string objectId, std::function<void()> onNotShown) {
+    if (!IsVideoReady(AdsPlacement::rewarded)) {
+        if (onNotShown) onNotShown();
+        return;
+    }
     Log::Info("showing a rewarded ad for {}", objectId);
     shownPlacement = placement;
     shownFor = std::move(objectId);
     rewardCallback = std::move(callback);
     rewardDissmisedCallback = std::move(dissmisedCallback);
+    rewardNotShownCallback = std::move(onNotShown);
     Core::Audio->Mute();
     Services::ads->Show(rewarded);
 }
@@ -90,8 +94,14 @@ void AdsManager::OnRewardedEvent(const AdEvent& event) {
         case AdEvent::Kind::LoadFailed:
             if (event.errorCode == AdEvent::kNoNetwork) ConnectionState = 0;
             return LoadAfter(kRetrySeconds, rewarded);
-        case AdEvent::Kind::Displayed: return Analytics::SendVideoAdsStartWatching(shownFor, shownPlacement, true);
-        case AdEvent::Kind::DisplayFailed: Core::Audio->Unmute(); return Services::ads->Load(rewarded);
+        case AdEvent::Kind::Displayed:
+            rewardNotShownCallback = nullptr;
+            return Analytics::SendVideoAdsStartWatching(shownFor, shownPlacement, true);
+        case AdEvent::Kind::DisplayFailed:
+            Core::Audio->Unmute();
+            Services::ads->Load(rewarded);
+            if (const auto notShown = std::exchange(rewardNotShownCallback, nullptr)) notShown();
+            return;
         case AdEvent::Kind::Rewarded:
             LastRewardedAdsShownTime = Clock::Now();
             // The callback is taken now: another ad may be asked for before it runs.

@@ -28,8 +28,10 @@ public:
 
     bool IsVideoReady(AdsPlacement placement) const;
     // `dissmisedCallback`, which may be empty, runs whenever the ad closes. `callback` runs shortly after the reward,
-    // and so normally second. Neither runs when no ad is ready. `objectId` tells analytics who asked.
-    void ShowRewarded(std::function<void()> callback, std::function<void()> dissmisedCallback, AdsPlacement placement, std::string objectId);
+    // and so normally second. Neither runs when no ad is ready or the ad fails to show, which runs `onNotShown`
+    // instead, so that a caller waiting for the ad can go on. `objectId` tells analytics who asked.
+    void ShowRewarded(std::function<void()> callback, std::function<void()> dissmisedCallback, AdsPlacement placement,
+                      std::string objectId, std::function<void()> onNotShown = {});
     void ShowInterstitial();
 
 private:
@@ -43,7 +45,7 @@ private:
     DateTime pauseTime;
     AdsPlacement shownPlacement = AdsPlacement::rewarded;
     std::string shownFor;
-    std::function<void()> rewardCallback, rewardDissmisedCallback;
+    std::function<void()> rewardCallback, rewardDissmisedCallback, rewardNotShownCallback;
 };
 
 // Decides when an interstitial is shown between games.

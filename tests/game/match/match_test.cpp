@@ -22,6 +22,7 @@
 #include "game/ui/hud/ui_life_for_ads.h"
 #include "game/ui/rewards/ads_loading.h"
 #include "game/ui/ui_core.h"
+#include "platform/overlays.h"
 #include "support/battle_test.h"
 
 namespace ferro {
@@ -51,6 +52,25 @@ protected:
         WallClock::Shift(seconds);
         engine->SetPaused(false);
         RunSeconds(1.5f);
+    }
+
+    // The player dies with an ad ready and taps the revive offer's ad button as `tap` does, which brings no ad.
+    void ExpectTheReviveCountdownToGoOnAfter(const std::function<void(Button&)>& tap) {
+        EnterArena();
+        ASSERT_TRUE(RunUntil([] { return Core::Ads->IsVideoReady(AdsPlacement::rewarded); }, 10));
+        Mode().LeftPlayers = 5;
+        Me().undead = false;
+        Hurt(Me(), 1'000'000);
+        RunSeconds(1);
+        const UILifeForAds& offer = *Core::UI->lifeForAds;
+        ASSERT_TRUE(offer.Active);
+        tap(*offer.Obj().Find("adsBtn")->Get<Button>());
+        RunSeconds(3.8f);
+        EXPECT_TRUE(offer.Active);
+        RunSeconds(1);
+        EXPECT_FALSE(offer.Active) << "the countdown went on from where it stood";
+        RunSeconds(3);
+        EXPECT_EQ(rewardsShown, 1);
     }
 
     int rewardsShown = 0;
@@ -272,28 +292,25 @@ TEST_F(MatchTest, GivingUpTheWaitForAReviveAdLetsTheCountdownGoOn) {
     EXPECT_EQ(rewardsShown, 1);
 }
 
-// The ad door drops a request on the heels of another without a word; the offer must not wait for it.
+// The ad door drops a request on the heels of another without a word, and an ad may fail to show: the offer must not
+// wait for an ad that will not come.
 TEST_F(MatchTest, AReviveTapThatTheAdDoorDropsLeavesTheCountdownRunning) {
-    EnterArena();
-    Mode().LeftPlayers = 5;
-    Me().undead = false;
-    Hurt(Me(), 1'000'000);
-    RunSeconds(1);
-    const UILifeForAds& offer = *Core::UI->lifeForAds;
-    ASSERT_TRUE(offer.Active);
-    services->ads.mood = Mood::down;
-    Button& revive = *offer.Obj().Find("adsBtn")->Get<Button>();
-    revive.Click();
-    ASSERT_TRUE(Core::UI->loadingAds->Active);
-    Core::UI->loadingAds->Obj().Find("closeBtn")->Get<Button>()->Click();
-    revive.Click();
-    EXPECT_FALSE(Core::UI->loadingAds->Active) << "the second tap came too soon to be taken";
-    RunSeconds(3.8f);
-    EXPECT_TRUE(offer.Active);
-    RunSeconds(1);
-    EXPECT_FALSE(offer.Active) << "the countdown went on from where it stood";
-    RunSeconds(3);
-    EXPECT_EQ(rewardsShown, 1);
+    ExpectTheReviveCountdownToGoOnAfter([this](Button& revive) {
+        services->ads.mood = Mood::down;
+        revive.Click();
+        ASSERT_TRUE(Core::UI->loadingAds->Active);
+        Core::UI->loadingAds->Obj().Find("closeBtn")->Get<Button>()->Click();
+        revive.Click();
+        EXPECT_FALSE(Core::UI->loadingAds->Active) << "the second tap came too soon to be taken";
+    });
+}
+
+TEST_F(MatchTest, AReviveAdThatFailsToShowLeavesTheCountdownRunning) {
+    ExpectTheReviveCountdownToGoOnAfter([](Button& revive) {
+        AdCard::Open([](bool) {});  // an ad is already up, so the network shows no other
+        revive.Click();
+        EXPECT_FALSE(Core::UI->loadingAds->Active) << "an ad was ready";
+    });
 }
 
 TEST_F(MatchTest, AMatchThatEndsInTwoWaysAtOnceIsRewardedOnce) {

@@ -69,7 +69,8 @@ void UILifeForAds::OnFrame(float) {
 }
 
 // The ad's close is reported before its reward, so a close only declines when no reward follows it. A player who
-// gives up waiting for an ad, or whose tap the ad door did not take, has the rest of the countdown.
+// gives up waiting for an ad, whose ad fails to show, or whose tap the ad door did not take, has the rest of the
+// countdown.
 void UILifeForAds::WatchAd() {
     constexpr float kRewardPatience = 0.75f;
     if (hidden) return;

@@ -47,7 +47,7 @@ void UIAdsLoading::OnFrame(float deltaTime) {
 void UIAdsLoading::PlayAd() {
     // The pause that this ad may cause must not count as leaving the match.
     if (source == "respawn_for_ads") GameCore::respawnAdsRequested = true;
-    Core::Ads->ShowRewarded(callback, dissmissCallback, placement, source);
+    Core::Ads->ShowRewarded(callback, dissmissCallback, placement, source, std::exchange(giveUpCallback, {}));
 }
 
 }  // namespace ferro

@@ -14,8 +14,9 @@ public:
     void Hide() override;
 
     // `onReward` runs if the ad is watched through, and `onDismiss` whenever it closes. Neither runs when the player
-    // gives up waiting, which runs `onGiveUp`. A request that comes while the popup waits, or on the heels of another,
-    // is not taken: none runs, and the answer is false, so that a caller that was about to wait does not.
+    // gives up waiting or the ad fails to show, which runs `onGiveUp`. A request that comes while the popup waits, or
+    // on the heels of another, is not taken: none runs, and the answer is false, so that a caller that was about to
+    // wait does not.
     bool ShowAds(AdsPlacement adsPlacement, std::string adsSource, std::function<void()> onReward,
                  std::function<void()> onDismiss = {}, std::function<void()> onGiveUp = {});
 
